@@ -1,0 +1,31 @@
+# The two set-up commands: 'make run' and 'make test'.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all build run test sanitize bench clean setup
+
+all: build
+
+setup:
+	@bash tools/setup.sh
+
+build:
+	cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash tools/run_example.sh $(BUILD)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize:
+	cmake -S . -B build-asan -G Ninja -DKORVA_SANITIZE=ON >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash bench/run.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-asan

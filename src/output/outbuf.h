@@ -1,0 +1,58 @@
+// src/output/outbuf.h - the named output buffers that collect C text, their spill files, and the
+// emission helpers for spacing, indentation and owned texts.
+#pragma once
+
+#include <cstdio>
+
+struct symbol;
+
+constexpr int LINESIZ = 100;         // longest C line the emitters write
+constexpr int OUTBUF_MIN = 3 * LINESIZ;
+
+enum : unsigned {
+    OB_ENABLED = 0x01,   // text is kept; off, text goes nowhere
+    OB_MAYSPILL = 0x02,  // overflow goes to a file instead of being a limit error
+    OB_SPILLED = 0x04,   // part of the text is in the spill file
+    OB_SCRATCH = 0x08,   // the spill file is a scratch file owned by the buffer
+};
+
+struct outbuf {
+    char *ob_start;      // first byte of the storage
+    char *ob_last;       // last byte of the storage
+    char *ob_cur;        // where the next character goes; the text is NUL-terminated there
+    char *ob_line;       // just after the last newline written
+    unsigned ob_flags;
+    FILE *ob_file;       // spill file
+    char ob_name[9];
+};
+
+// The nine buffers, created by create_buffers() in this order.
+extern outbuf *Hold, *Incl, *Passthru, *Temp, *Tempeqv, *Tempio, *Temparam, *TmpRec, *Tempcda;
+
+outbuf *create_outbuf(int size, const char *name);
+void create_buffers();
+// Empty every buffer; with a C output file, Passthru spills into it and Hold and Incl may spill
+// to scratch files; without one (macro files, -PRO) those three are switched off.
+void setup_buffers_for_file(FILE *cfile);
+void ob_set_enabled(outbuf *ob, bool on);
+bool ob_enabled(const outbuf *ob);
+
+void ob_puts(const char *text, outbuf *ob);
+void ob_putc(int c, outbuf *ob);
+void ob_reset(outbuf *ob);
+void ob_flush_to_file(outbuf *ob, FILE *f);
+void ob_append(outbuf *dst, outbuf *src);
+int ob_column(const outbuf *ob, int tab_width);
+// The buffer's text still held in memory (not what it spilled).
+const char *ob_text(const outbuf *ob);
+
+// Emission helpers.
+void indent(int count, outbuf *ob);
+void emit_spaced(const char *text, outbuf *ob);
+void emit_space_before(const char *text, outbuf *ob);
+void emit_space_after(const char *text, outbuf *ob);
+void emit_name(const symbol *sym, outbuf *ob);
+
+// Owned texts (malloc'd; free with free()).
+char *dup_text(const char *text);
+char *append_text(char *owned, const char *text);
