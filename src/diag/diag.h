@@ -23,10 +23,11 @@ struct run_end {
 struct src_position {
     int level = -1;           // include-stack level
     const char *file = nullptr;
-    long line = 0;
+    long line = 0;            // the current line's number (diag subtracts one when prior)
     const char *text = "";    // the current line buffer
     int column = 0;           // scan offset in the line buffer
-    bool prior = false;       // nothing of the line consumed yet: the statement before it
+    bool prior = false;       // nothing of the line consumed and nothing joined: the message
+                              // concerns the statement before it (no echo, " (or prior)")
 };
 
 // Hooks that later stages install; all may be null.
