@@ -13,10 +13,10 @@ build:
 	cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: setup build
 	@bash tools/run_example.sh $(BUILD)
 
-test: build
+test: setup build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 sanitize:
