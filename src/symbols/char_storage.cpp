@@ -1,0 +1,31 @@
+// src/symbols/char_storage.cpp - the CHARACTER storage rule: which CHARACTER names are held as
+// fixed-length arrays without NUL (SF_FIXSTR) and which as NUL-terminated C strings.
+#include "diag/diag.h"
+#include "symbols/typestmt.h"
+
+void setchrargs(symbol *s)
+{
+    if (s->type != F_CHAR || !(s->flags & SF_DUMMY)) {
+        internal_warningf("setchrargs:!chararg: %s", s->name);
+        return;
+    }
+    if (s->chrlen != CHRLEN_STRING) s->flags |= SF_FIXSTR;
+    if (s->cls == CL_ARRAY) {
+        if (dataobj *d = sym_data(s)) d->aflags |= AF_INDEXED;
+        s->flags |= SF_MACRO | SF_BYADDR;
+    }
+}
+
+// Fixed length: length 1, arrays, dummies (through setchrargs), COMMON and EQUIVALENCE members,
+// Fortran 90 POINTERs. A local CHARACTER*n scalar with n other than 1 stays NUL-terminated.
+void char_storage(symbol *s)
+{
+    if (s->type != F_CHAR) return;
+    if (s->flags & SF_DUMMY) {
+        setchrargs(s);
+        return;
+    }
+    const dataobj *d = sym_data(s);
+    bool shared = d && (d->common || d->equiv || (d->oflags & OF_EQROOT) || (d->aflags & AF_POINTER));
+    if (s->chrlen == 1 || s->cls == CL_ARRAY || shared) s->flags |= SF_FIXSTR;
+}

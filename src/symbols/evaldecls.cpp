@@ -1,0 +1,84 @@
+// src/symbols/evaldecls.cpp - settling a routine's names before its declarations are written:
+// classes, implicit types, procedure result types, storage of SAVEd names, unused names.
+#include <algorithm>
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "symbols/decl_links.h"
+#include "symbols/symbol.h"
+#include "symbols/typestmt.h"
+
+static bool is_entry_point(const symbol *s)
+{
+    for (int i = 0; i < entry_count(); i++)
+        if (entry_symbol(i) == s) return true;
+    return false;
+}
+
+static void settle_proc(symbol *s, bool drop_unused)
+{
+    if (s->type == F_NONE) {
+        if (is_entry_point(s)) implicit_type(s);
+        else s->type = F_SUBR;
+    }
+    if (s->type != F_SUBR) s->type = (uint8_t)typ_promote(s->type);
+    if (drop_unused && !(s->flags & SF_USED)) s->flags &= ~SF_DECL;
+}
+
+// An unclassified name or one of unknown shape is a scalar variable by now.
+static void settle_shape(symbol *s)
+{
+    if (!s->obj) s->obj = new_dataobj();
+    s->cls = CL_VAR;
+    if (s->cname) return;
+    if (opt_on(OPT_S, 'y')) shroud_name(s);
+    else fixstr_suffix(s);
+}
+
+static void check_array(const symbol *s, const dataobj *d)
+{
+    if ((d->aflags & AF_VARBOUNDS) && !(s->flags & SF_DUMMY) && !(d->oflags & OF_ALLOCATED)) {
+        error_continue(strf("array \"%s\" declared w/variable dimensions", s->name));
+        return;
+    }
+    if (!(d->oflags & OF_ALLOCATABLE)) return;
+    if (!(d->oflags & OF_ALLOCATED)) warn1f("array %s was not allocated", s->name);
+    if (!(d->oflags & OF_DEALLOCATED)) warn1f("array %s was not DEallocated", s->name);
+}
+
+static void settle_data(symbol *s, bool save_all, bool drop_unused)
+{
+    if (s->cls == CL_NONE || s->cls == CL_DATA) settle_shape(s);
+    if (s->type == F_NONE) implicit_type(s);
+    if (!s->obj) {
+        s->obj = new_dataobj();
+        internal_warningf("evaldecls:0aux: %s", s->name);
+    }
+    dataobj *d = sym_data(s);
+    if (s->cls == CL_ARRAY) check_array(s, d);
+    if (d->common) return;
+    if (drop_unused && !(s->flags & SF_USED)) {
+        s->flags &= ~SF_DECL;
+        return;
+    }
+    if (save_all && !(s->flags & SF_DUMMY) && s->type != F_SUBR && s->type != F_DESCR &&
+        !(d->oflags & OF_STGCLASS))
+        d->oflags |= OF_STATIC;
+}
+
+void evaldecls(bool save_all, bool drop_unused)
+{
+    if (opt_on(OPT_S, 'd'))
+        std::stable_sort(symbols + 1, symbols + nsymbols + 1,
+                         [](const symbol *a, const symbol *b) { return strcmp(a->name, b->name) < 0; });
+    for (int i = 1; i <= nsymbols; i++) {
+        symbol *s = symbols[i];
+        if (s->cls == CL_PROC) settle_proc(s, drop_unused);
+        else if (s->cls <= CL_VAR) settle_data(s, save_all, drop_unused);
+    }
+    for (int i = 0; i < entry_count(); i++) {
+        symbol *value = entry_value(i);
+        if (entry_symbol(i)->type == F_CHAR && sym_data(value)) sym_data(value)->oflags |= OF_STATIC;
+    }
+}

@@ -1,0 +1,111 @@
+// src/symbols/type_table.cpp - the FORTRAN type code table: C type name, FORTRAN spelling,
+// descriptor type and size of every code, and the type ranges and defaults the options select.
+#include "symbols/symbol.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "driver/settings.h"
+
+// One row: the code in the low 5 bits and the size in bytes above them; a row with code 0 ends
+// the table. The C names of INTEGER*2 and INTEGER*4 change once with -C=i.
+struct type_row {
+    unsigned codesize;
+    const char *cname;
+    const char *fname;  // FORTRAN spelling, null when the type has none
+    const char *ptra;   // descriptor type of allocatable and pointer arrays, null when none
+};
+
+constexpr unsigned CODE_BITS = 5;
+constexpr unsigned row(unsigned code, unsigned size) { return code | size << CODE_BITS; }
+
+static type_row type_table[] = {
+    {row(F_CHAR, 1), "char", "CHARACTER", "charptra"},
+    {row(F_LOG1, 1), "LOGICAL8", "LOGICAL*1", "log8ptra"},
+    {row(F_LOG2, 2), "LOGICAL16", "LOGICAL*2", "log16ptra"},
+    {row(F_LOG4, 4), "LOGICAL32", "LOGICAL*4", "log32ptra"},
+    {row(F_LOG8, 8), "LOGICAL64", "LOGICAL*8", "log64ptra"},
+    {row(F_INT1, 1), "byte", "INTEGER*1", "byteptra"},
+    {row(F_INT2, 2), "short", "INTEGER*2", "shortptra"},
+    {row(F_INT4, 4), "long", "INTEGER*4", "longptra"},
+    {row(F_INT8, 8), "dbl_long", "INTEGER*8", "dbl_longptra"},
+    {row(F_REAL, 4), "float", "REAL*4", "floatptra"},
+    {row(F_DBL, 8), "double", "REAL*8", "dblptra"},
+    {row(F_QUAD, 16), "longdbl", "REAL*16", "longdblptra"},
+    {row(F_CPLX, 8), "complexf", "COMPLEX*8", "cmplxfptra"},
+    {row(F_DCPLX, 16), "complex", "COMPLEX*16", "cmplxptra"},
+    {row(F_SUBR, 1), "void", nullptr, nullptr},
+    {row(F_UNSIGNED, 2), "unsigned", nullptr, nullptr},
+    {row(F_DESCR, 8), "vaxdescr", nullptr, nullptr},
+    {0, nullptr, nullptr, nullptr},
+};
+static_assert(std::size(type_table) == 18);
+
+static unsigned row_code(const type_row &r) { return r.codesize & ((1u << CODE_BITS) - 1); }
+
+static const type_row *find_row(int code)
+{
+    if (code <= 0) return nullptr;
+    for (const type_row *r = type_table; row_code(*r) != 0; r++)
+        if ((int)row_code(*r) == code) return r;
+    return nullptr;
+}
+
+const char *typ_cname(int code)
+{
+    const type_row *r = find_row(code);
+    return r ? r->cname : "?ctype?";
+}
+
+const char *typ_fname(int code)
+{
+    const type_row *r = find_row(code);
+    return !r ? "?F77type?" : r->fname ? r->fname : "";
+}
+
+const char *typ_ptra(int code)
+{
+    const type_row *r = find_row(code);
+    return !r ? "?ctype?" : r->ptra ? r->ptra : "";
+}
+
+int typ_size(int code)
+{
+    const type_row *r = find_row(code);
+    return r ? (int)(r->codesize >> CODE_BITS) : 0;
+}
+
+int typ_code_at(int n)
+{
+    return (n >= 0 && n < (int)std::size(type_table)) ? (int)row_code(type_table[n]) : 0;
+}
+
+int typ_bycname(const char *text)
+{
+    if (strcmp(text, "int") == 0) return opt_on(OPT_FX, '8') ? F_INT8 : opts.c_int32 ? F_INT4 : F_INT2;
+    for (const type_row *r = type_table; row_code(*r) != 0; r++)
+        if (strcmp(r->cname, text) == 0) return (int)row_code(*r);
+    return 0;
+}
+
+void typ_apply_c_ints()
+{
+    static bool done;
+    if (done || !opt_on(OPT_C, 'i')) return;
+    done = true;
+    type_table[F_INT2 - 1].cname = "Int_2";
+    type_table[F_INT4 - 1].cname = "Int_4";
+}
+
+int typ_lowest_int() { return opt_on(OPT_FX, 'l') ? F_LOG1 : F_INT1; }
+
+int typ_default_int() { return opts.default_int_type; }
+
+int typ_default_log()
+{
+    switch (opts.default_int_type) {
+    case F_INT8: return F_LOG8;
+    case F_INT2: return F_LOG2;
+    default: return F_LOG4;
+    }
+}

@@ -1,0 +1,71 @@
+// src/symbols/typestmt.h - type statements (FORTRAN 77 and Fortran 90 forms), IMPLICIT, and the
+// type rules: keyword-and-length mapping, promotion, widening, comparison.
+//
+// Declarations are recorded in the symbol table; nothing here writes C.
+#pragma once
+
+#include <cstdint>
+
+#include "symbols/symbol.h"
+
+// ---- Limits and codes -----------------------------------------------------------------------
+constexpr int IMPLICIT_SLOTS = 28;     // A..Z, $ (and ? under -FOR=dg), _
+constexpr int F90_DIM_TEXT_MAX = 255;  // text of a DIMENSION attribute
+
+// Statement codes of the type keywords.
+enum : int {
+    KW_BYTE = 605,
+    KW_CHARACTER = 610,
+    KW_COMPLEX = 615,
+    KW_DCOMPLEX = 617,
+    KW_DOUBLE = 621,
+    KW_INTEGER = 625,
+    KW_LOGICAL = 630,
+    KW_REAL = 635,
+};
+
+// IMPLICIT state of the routine.
+enum : int { IMPL_DEFAULT = 0, IMPL_GIVEN = 1, IMPL_NONE = 2 };
+
+// ---- Records --------------------------------------------------------------------------------
+struct implicit_slot {
+    uint8_t type;     // F_*
+    uint16_t chrlen;  // CHARACTER length, 0 when none was given
+};
+extern implicit_slot implicit_table[IMPLICIT_SLOTS];
+extern int implicit_state;
+
+// The length expression of the last star length read by char_length / char_length90, or null
+// when that length was a plain integer (or none was read).
+extern xnode *last_lenexpr;
+
+// ---- Type statements (type_statements.cpp, type_statements90.cpp) -------------------------------
+// The driver has read the keyword and the statement length (char_length or length_spec).
+void typestmt(int keyword, int length, int unit_kind);
+void typestmt90(int keyword, int length, int unit_kind);
+
+// ---- Lengths and selectors (type_lengths.cpp) ----------------------------------------------------
+int char_length();             // *n, *(*), *(expr); 0 when no '*' follows
+int char_length90();           // (LEN=n) / (n) / (*), or the star form
+int length_spec();             // *n with -FX=s (or in a macro file); 0 when none
+int kind_selector(int keyword);
+bool double_colon();
+void ms_attributes(symbol *s);
+extern bool length_spec_allowed;  // set while a macro file is read
+
+// ---- IMPLICIT (implicit.cpp) ---------------------------------------------------------------------
+void implicit_reset();         // routine start: default slots, state 0
+void implicit_stmt();
+void implicit_none();
+void implicit_type(symbol *s);
+int implicit_slot_of(int c);   // slot of an initial character, -1 when none
+
+// ---- CHARACTER storage (char_storage.cpp) ------------------------------------------------------
+void setchrargs(symbol *s);
+void char_storage(symbol *s);  // the fixed-length rule for a CHARACTER name
+
+// ---- Type rules (type_rules.cpp) ------------------------------------------------------------------
+int type_map(int keyword, int length);  // statement error on an unsupported combination
+int typ_promote(int type);
+int typ_widen(int type);
+bool typ_compare(int a, int b, const char *text);
