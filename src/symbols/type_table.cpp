@@ -88,13 +88,25 @@ int typ_bycname(const char *text)
     return 0;
 }
 
+static bool c_ints_applied;
+
+static void set_int_names(const char *int2, const char *int4)
+{
+    type_table[F_INT2 - 1].cname = int2;
+    type_table[F_INT4 - 1].cname = int4;
+}
+
 void typ_apply_c_ints()
 {
-    static bool done;
-    if (done || !opt_on(OPT_C, 'i')) return;
-    done = true;
-    type_table[F_INT2 - 1].cname = "Int_2";
-    type_table[F_INT4 - 1].cname = "Int_4";
+    if (c_ints_applied || !opt_on(OPT_C, 'i')) return;
+    c_ints_applied = true;
+    set_int_names("Int_2", "Int_4");
+}
+
+void typ_reset_c_ints()
+{
+    c_ints_applied = false;
+    set_int_names("short", "long");
 }
 
 int typ_lowest_int() { return opt_on(OPT_FX, 'l') ? F_LOG1 : F_INT1; }
