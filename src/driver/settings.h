@@ -8,10 +8,10 @@
 #include <string>
 
 // The option table's rows, in the order of the help display.
-#define KORVA_OPTIONS(X)                                                                           \
-    X(ALLOC) X(C) X(CD) X(COM) X(CT) X(DO) X(FOR) X(FX) X(FXM) X(FXS) X(FXV) X(IN) X(IO) X(M)      \
-    X(NDNT) X(NDNTS) X(NO) X(OP) X(OUT) X(PF) X(PRO) X(QUERY) X(S) X(STR) X(SQ) X(V) X(W) X(X)     \
-    X(XINC)
+#define KORVA_OPTIONS(ROW)                                                                         \
+    ROW(ALLOC) ROW(C) ROW(CD) ROW(COM) ROW(CT) ROW(DO) ROW(FOR) ROW(FX) ROW(FXM) ROW(FXS) ROW(FXV) \
+    ROW(IN) ROW(IO) ROW(M) ROW(NDNT) ROW(NDNTS) ROW(NO) ROW(OP) ROW(OUT) ROW(PF) ROW(PRO)         \
+    ROW(QUERY) ROW(S) ROW(STR) ROW(SQ) ROW(V) ROW(W) ROW(X) ROW(XINC)
 
 enum opt_id {
 #define KORVA_OPT_ENUM(name) OPT_##name,
@@ -24,6 +24,23 @@ enum opt_id {
 enum vendor_code {
     VND_NONE, VND_CDC5, VND_CRAY, VND_CUSTOM, VND_DG5, VND_DG, VND_HAR, VND_HP, VND_IBMVS,
     VND_MS, VND_PDP, VND_PRIME, VND_SGI, VND_SUN, VND_VAX, VND_F90
+};
+
+// -FOR values and the macro each defines (and, but for f90, the C prologue too).
+struct vendor_row {
+    vendor_code code;
+    const char *value;   // lower-cased -FOR value
+    const char *macro;
+};
+inline constexpr vendor_row vendor_table[] = {
+    {VND_CDC5, "cdc5", "CDC_FORTRAN5"}, {VND_CRAY, "cray", "CRAY_F77"},
+    {VND_CUSTOM, "custom", "CUSTOM_F77"}, {VND_DG5, "dg5", "DG_FORTRAN5"},
+    {VND_DG, "dg", "DG_F77"},           {VND_HAR, "har", "HARRIS_F77"},
+    {VND_HP, "hp", "HP_F77"},           {VND_IBMVS, "ibmvs", "IBM_VSF77"},
+    {VND_MS, "ms", "MS_F77"},           {VND_PDP, "pdp", "PDP_F77"},
+    {VND_PRIME, "prime", "PRIME_F77"},  {VND_SGI, "sgi", "SGI_F77"},
+    {VND_SUN, "sun", "SUN_FORTRAN"},    {VND_VAX, "vax", "VAX_FORTRAN"},
+    {VND_F90, "90", "FORTRAN_90"},      {VND_F90, "f90", "FORTRAN_90"},
 };
 
 struct settings {
