@@ -26,23 +26,6 @@ enum vendor_code {
     VND_MS, VND_PDP, VND_PRIME, VND_SGI, VND_SUN, VND_VAX, VND_F90
 };
 
-// -FOR values and the macro each defines (and, but for f90, the C prologue too).
-struct vendor_row {
-    vendor_code code;
-    const char *value;   // lower-cased -FOR value
-    const char *macro;
-};
-inline constexpr vendor_row vendor_table[] = {
-    {VND_CDC5, "cdc5", "CDC_FORTRAN5"}, {VND_CRAY, "cray", "CRAY_F77"},
-    {VND_CUSTOM, "custom", "CUSTOM_F77"}, {VND_DG5, "dg5", "DG_FORTRAN5"},
-    {VND_DG, "dg", "DG_F77"},           {VND_HAR, "har", "HARRIS_F77"},
-    {VND_HP, "hp", "HP_F77"},           {VND_IBMVS, "ibmvs", "IBM_VSF77"},
-    {VND_MS, "ms", "MS_F77"},           {VND_PDP, "pdp", "PDP_F77"},
-    {VND_PRIME, "prime", "PRIME_F77"},  {VND_SGI, "sgi", "SGI_F77"},
-    {VND_SUN, "sun", "SUN_FORTRAN"},    {VND_VAX, "vax", "VAX_FORTRAN"},
-    {VND_F90, "90", "FORTRAN_90"},      {VND_F90, "f90", "FORTRAN_90"},
-};
-
 struct settings {
     // Letters switched on for each option, lower-cased, after the exclusions of apply_options
     // (-COM=xl leaves only l). A letter that the help calls "on unless" is tested as !opt_on().
