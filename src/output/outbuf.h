@@ -52,6 +52,8 @@ void emit_spaced(const char *text, outbuf *ob);
 void emit_space_before(const char *text, outbuf *ob);
 void emit_space_after(const char *text, outbuf *ob);
 void emit_name(const symbol *sym, outbuf *ob);
+// One line of text as a C comment: /*text*/ or //text (-S=p), with /* and */ inside defused.
+void emit_comment_line(const char *text, outbuf *ob);
 
 // Owned texts (malloc'd; free with free()).
 char *dup_text(const char *text);

@@ -1,0 +1,5 @@
+/* runtime/unfio.h - unformatted FORTRAN input/output. */
+#ifndef KV_UNFIO_H
+#define KV_UNFIO_H
+
+#endif

@@ -1,0 +1,26 @@
+// src/output/comment_line.cpp - one line of text written as a C comment.
+#include <string>
+
+#include "driver/settings.h"
+#include "output/outbuf.h"
+
+// `/*` text `*/` (or `//` text with -S=p) and a newline; comment brackets inside the text are
+// defused as `<*` and `*>` so that the text cannot end the comment early.
+void emit_comment_line(const char *text, outbuf *ob) {
+    std::string body;
+    for (const char *p = text; *p; ++p) {
+        if (p[0] == '/' && p[1] == '*') {
+            body += "<*";
+            ++p;
+        } else if (p[0] == '*' && p[1] == '/') {
+            body += "*>";
+            ++p;
+        } else {
+            body += *p;
+        }
+    }
+    bool line_comment = opt_on(OPT_S, 'p');
+    ob_puts(line_comment ? "//" : "/*", ob);
+    ob_puts(body.c_str(), ob);
+    ob_puts(line_comment ? "\n" : "*/\n", ob);
+}
