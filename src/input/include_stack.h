@@ -15,7 +15,7 @@ constexpr int MAX_INCLUDE_NAME = 255;    // characters of an expanded include na
 
 // One open source file.
 struct include_level {
-    char *inc_name = nullptr;   // owned: the path under which the file was opened
+    std::string inc_name;       // the path under which the file was opened
     FILE *inc_file = nullptr;   // the open file, or null
     long inc_line = 0;          // lines read so far: the line number of the current line
 };
@@ -34,12 +34,19 @@ std::string push_source(const std::string &name, const std::string &dirs);
 int pop_source();
 // Closes every level (end of run, fatal errors).
 void close_all_sources();
+// Opens `name` by the search rule: as given, then each directory of `dirs` joined with the
+// name's last path component, then that component alone. Sets `opened`; null when none opens.
+FILE *open_in_search_path(const std::string &name, const std::string &dirs, std::string &opened);
 
 const char *current_file_name();   // top level's path, or null when empty
 long current_line();               // top level's line number, or 0
 int source_depth();                // top level number, -1 when empty
 const char *file_name_at(int level);  // path of that level, or null above the top
 include_level *top_source();       // the top level's record, or null when empty
+// The bottom file after it has ended, so that messages at the end of input still name it:
+// its path (null when none has ended since the last push at level 0) and line count.
+const char *ended_file_name();
+long ended_file_lines();
 
 // Expands every $NAME whose environment variable is set (unset names stay as written).
 std::string expand_env_names(const std::string &name);

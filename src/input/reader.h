@@ -4,6 +4,7 @@
 // cuts away the label, continuation and sequence fields, and hands the statement text on
 // character by character. Continuation lines are joined transparently; a statement ends with a
 // newline in the stream. Comment lines met on the way wait, in order, in the comment buffer.
+// The next statement's first line is read before the newline that ends a statement is delivered.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 constexpr int LINE_BUF_SIZE = 512;             // the line buffer
 constexpr int LINE_MAX_CHARS = 511;            // characters of one physical line read at once
 constexpr int CARD_WIDTH = 72;                 // statement text ends here; 73 on is the sequence field
+constexpr int LABEL_FIELD = 5;                 // columns 1-5; column 6 is the continuation column
 constexpr int MAX_PENDING_COMMENTS = 200;      // comments waiting for the next statement
 constexpr int MAX_PUSHBACK = 2047;             // pushed-back characters
 constexpr long MAX_LINES_PER_FILE = 100000000; // lines of one source file
@@ -25,6 +27,7 @@ constexpr char PP_MARKER = 24;     // the line is a preprocessor command
 constexpr char DEBUG_MARKER = 25;  // a debug line accepted as code
 constexpr char PP_CHAR = '#';      // preprocessor lines begin with it
 constexpr char LIT_CHAR = '%';     // inserted in front of a line: a literal line
+constexpr char DIRECTIVE_CHAR = '$';  // column 1 meta commands, with -FX=$
 constexpr int END_OF_INPUT = -1;
 
 // Line classes returned by read_line.
@@ -36,6 +39,20 @@ enum line_class {
     LC_COMMENT = 3,    // comment line
 };
 
+// The current line. Others may read it; only the reader's own files write it.
+struct card_line {
+    char text[LINE_BUF_SIZE + 1];  // NUL-terminated; one spare byte for a character inserted in front
+    int len = 0;          // characters in text
+    int scan = 0;         // next statement character to deliver (the caret column of messages)
+    int text_start = 0;   // where the statement text begins
+    int mark = -1;        // the continuation character, or -1 (caret of continuation messages)
+    int cls = LC_EOF;     // class of this line
+    int prev_cls = LC_EOF;  // class of the line before it
+    bool tab_form = false;  // a tab ended the label field
+    bool assembler_block = false;  // Harris: between :ASSEM and :END
+};
+extern card_line card;
+
 // Hooks other modules install; may be null.
 struct reader_hooks {
     // A source file has ended and its level was popped; `level` is the level it had. The
@@ -44,13 +61,13 @@ struct reader_hooks {
 };
 extern reader_hooks reader_hook;
 
-// Start-up: sets up the buffers, settles unset settings and installs the diagnostics hooks.
+// Start-up: settles unset settings and installs the diagnostics hooks (position, skip_line).
 void init_reader();
-// Forgets all reader state (line buffer, push-back, comments); tests and start of a file.
+// Forgets all reader state (line, push-back, comments, label); tests and start of a run.
 void reset_reader();
 // Starts reading the file just pushed on the include stack: reads its first line.
 void open_source_reading();
-// Reads and classifies the next physical line.
+// Reads and classifies the next physical line; a reader error in it is recovered from here.
 int read_line();
 
 // The statement stream.
@@ -59,18 +76,35 @@ void push_char(int c);
 void push_text(const char *text);
 void end_at_line_end();        // stream ends at the end of the physical line (preprocessor lines)
 void end_at_statement_end();   // join continuation lines again and read on
+// Recovery from a reader error: reads over the rest of the statement's lines and pushes back a
+// newline so that the statement ends there.
+void abandon_statement();
+// Drops the rest of the current input line (and what was pushed back after its end).
+void skip_rest_of_line();
 
 // The current line.
-std::string label_text();              // label digits of the current initial line; consumes it
+std::string label_text();              // label digits of the current statement; consumes it
 std::string read_rest_as_comment();    // rest of the line, trailing blanks removed
 std::string read_rest_as_literal();    // rest of the line with its line end
-int current_line_class();              // class of the line being delivered
-const char *line_buffer();             // the current line buffer
+int max_continuations();               // from the settings, 39 when not positive
 
 // The comment buffer.
-void set_no_comments(bool on);   // comments are not kept (macro files, -S=y)
+void set_no_comments(bool on);   // comments are not kept (macro files; also -S=y)
 bool no_comments();
 void keep_comment(const std::string &text);   // append (honours the no-comments switch)
 int pending_comments();
 std::string take_comment();      // the first pending comment, removed
 void drop_comment();             // remove the first pending comment
+void clear_comments();
+
+// Reader internals shared by its own files.
+int classify_line();                    // line_classify.cpp: steps after the directive check
+int classify_sequenced_line();          // line_sequenced.cpp: CDC5 sequence mode
+int vendor_line_form();                 // line_vendor.cpp: column-1 forms; -1 when none applies
+void insert_front(char c);              // put c in front of the line, never past the buffer
+int special_line_at(int pos);           // class 0, the stream starts at pos
+int comment_line();                     // keeps the whole line; class 3
+int empty_comment_line();               // keeps an empty comment; class 3
+bool is_cdc_conditional(const char *p); // blanks, then IF, ELSE or ENDIF (CDC5 C$ lines)
+void set_statement_label(int from, int to);   // label digits in text[from, to)
+char inline_comment_char();
