@@ -1,0 +1,59 @@
+// tests/unit/options/options_fixture.h - a fresh option table in a scratch directory, with the
+// console captured and terminating errors turned into their text.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "diag/diag.h"
+#include "driver/options.h"
+
+struct OptionsTest : ::testing::Test {
+    std::filesystem::path old_dir, dir;
+
+    void SetUp() override {
+        reset_options();
+        diag = diag_state{};
+        diag_hook = diag_hooks{};
+        old_dir = std::filesystem::current_path();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "korvopt.XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_dir);
+        std::filesystem::remove_all(dir);
+        reset_options();
+    }
+
+    static void write(const std::string &path, const std::string &text) {
+        std::filesystem::path p(path);
+        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    // The console text of `f`; a terminating error appends "<status N>".
+    static std::string console(const std::function<void()> &f) {
+        testing::internal::CaptureStdout();
+        std::string end;
+        try {
+            f();
+        } catch (const run_end &e) {
+            end = "<status " + std::to_string(e.status) + ">";
+        }
+        fflush(stdout);
+        return testing::internal::GetCapturedStdout() + end;
+    }
+
+    static void words(const std::vector<const char *> &ws, word_source src = WS_COMMAND) {
+        for (const char *w : ws) process_word(w, src);
+    }
+    static const std::string &value(opt_id o) { return option_table[o].opt_value; }
+    static bool given(opt_id o) { return option_table[o].opt_given; }
+};
