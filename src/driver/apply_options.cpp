@@ -64,28 +64,31 @@ static constexpr const char *ALTRET_REFUSED = "+-/:,().'\"=";
 static constexpr const char *COMMENT_REFUSED = "+*-/:,()#.'\"=";
 
 // State that outlives one interpretation.
-static int previous_tab_width;     // tab width of the last pass; 0 before the first
-static bool warned_f90_pointers;   // "F90 Pointers have precedence..." is shown once per run
+static int previous_tab_width;   // tab width of the last pass; 0 before the first
+static bool warned_f90_pointers; // "F90 Pointers have precedence..." is shown once per run
 
 static const std::string &value_of(opt_id o) { return option_table[o].opt_value; }
 static bool on(opt_id o, char c) { return opts.letters[o][(unsigned char)c & 127]; }
 static void set(opt_id o, char c, bool v) { opts.letters[o][(unsigned char)c & 127] = v; }
 
 static void lower_case(std::string &s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return (char)tolower((unsigned char)c); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](char c) { return (char)tolower((unsigned char)c); });
 }
 
 // Lower-cases each lettered value (and -FOR) in place and records its known letters.
 static void read_letters() {
-    for (int o = 0; o < N_OPTS; ++o) opts.given[o] = option_table[o].opt_given;
+    for (int o = 0; o < N_OPTS; ++o)
+        opts.given[o] = option_table[o].opt_given;
     lower_case(option_table[OPT_FOR].opt_value);
     for (const letter_set &ls : letter_sets) {
         lower_case(option_table[ls.opt].opt_value);
         for (char c : value_of(ls.opt))
             if (c && strchr(ls.letters, c)) set(ls.opt, c, true);
     }
-    if (opts.given[OPT_DO] && value_of(OPT_DO).empty()) {  // bare -DO
-        for (char c : {'i', 'r', 't'}) set(OPT_DO, c, true);
+    if (opts.given[OPT_DO] && value_of(OPT_DO).empty()) { // bare -DO
+        for (char c : {'i', 'r', 't'})
+            set(OPT_DO, c, true);
         set(OPT_DO, 'k', false);
     }
 }
@@ -94,7 +97,8 @@ static void read_letters() {
 static void apply_vendor() {
     const std::string &v = value_of(OPT_FOR);
     if (v.empty()) return define_macro("DEFAULT_F77", "");
-    auto row = std::ranges::find_if(vendor_table, [&](const vendor_row &r) { return v == r.value; });
+    auto row =
+        std::ranges::find_if(vendor_table, [&](const vendor_row &r) { return v == r.value; });
     if (row == std::end(vendor_table)) ini_error(strf("unknown FOR=%s option", v.c_str()));
     opts.vendor = row->code;
     define_macro(row->macro, "1");
@@ -105,7 +109,8 @@ static void apply_vendor() {
 static void apply_exclusions() {
     for (const exclusion &x : exclusions)
         if (on(x.opt, x.winner))
-            for (const char *c = x.losers; *c; ++c) set(x.opt, *c, false);
+            for (const char *c = x.losers; *c; ++c)
+                set(x.opt, *c, false);
 }
 
 static void apply_target_c() {
@@ -194,7 +199,8 @@ static void define_macro_item(const std::string &item) {
     std::string name = item.substr(0, colon);
     if (name.empty() || !isalpha((unsigned char)name[0]))
         ini_error("expecting alpha name in macro define option");
-    if (!std::all_of(name.begin(), name.end(), [](char c) { return isalnum((unsigned char)c) || c == '_'; }))
+    if (!std::all_of(name.begin(), name.end(),
+                     [](char c) { return isalnum((unsigned char)c) || c == '_'; }))
         ini_error("unexpected char(s) in name of macro option");
     if (name.size() > MAX_MACRO_OPT_NAME) ini_error("name of macro option is too long");
     if (colon != std::string::npos)

@@ -46,7 +46,8 @@ void read_option_file(FILE *file, word_source src) {
         if (isspace(c)) {
             flush();
         } else if (word.empty() && c == '#') {
-            while ((c = getc(f.get())) != EOF && c != '\n') {}
+            while ((c = getc(f.get())) != EOF && c != '\n') {
+            }
         } else if (word.size() == MAX_FILE_WORD) {
             limit_error("option file word size");
         } else {
@@ -84,7 +85,8 @@ void read_named_option_file(const std::string &path, word_source src) {
 void read_config_file(const std::string &search_path) {
     FILE *f = find_in_search_path(CONFIG_FILE_NAME, search_path, "r");
     if (!f)
-        notice_warning(strf("could not find (or open) configuration file \"%s\"", CONFIG_FILE_NAME));
+        notice_warning(
+            strf("could not find (or open) configuration file \"%s\"", CONFIG_FILE_NAME));
     else
         read_tracked(f, CONFIG_FILE_NAME, WS_CONFIG);
 }
@@ -113,7 +115,8 @@ FILE *find_in_search_path(const std::string &name, const std::string &search_pat
 
 std::string make_search_path(const char *home, const char *path) {
     std::string first = home ? home : "";
-    while (!first.empty() && isspace((unsigned char)first.back())) first.pop_back();
+    while (!first.empty() && isspace((unsigned char)first.back()))
+        first.pop_back();
     std::string rest = path ? path : "";
     if (first.empty()) return rest;
     if (first.back() != ';' && first.back() != ':') first += ';';

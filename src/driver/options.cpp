@@ -103,7 +103,8 @@ static void option_word(const std::string &word, word_source src) {
     }
     int o = find_option(name);
     if (o < 0) {
-        notice_warning(strf("ignoring cmd line string \"%s\"", word.substr(0, word.find('=')).c_str()));
+        notice_warning(
+            strf("ignoring cmd line string \"%s\"", word.substr(0, word.find('=')).c_str()));
         return;
     }
     if (src == WS_SOURCE && std::ranges::find(file_options, o) != std::end(file_options))
@@ -140,7 +141,8 @@ void process_word(const std::string &word, word_source src) {
 int parse_command_line(int argc, char **argv, const std::string &search_path) {
     if (argc < 2) show_usage();
     read_config_file(search_path);
-    for (int i = 1; i < argc; ++i) process_word(argv[i], WS_COMMAND);
+    for (int i = 1; i < argc; ++i)
+        process_word(argv[i], WS_COMMAND);
     return (int)file_names.size();
 }
 

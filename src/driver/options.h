@@ -14,24 +14,24 @@
 #include "driver/settings.h"
 
 // ---- Limits ----------------------------------------------------------------------------------
-constexpr size_t MAX_FILES = 1000;          // names in the file-name list; more are warned about
-constexpr size_t MAX_OPT_VALUE = 4094;      // characters of one option's accumulated value
-constexpr size_t MAX_FILE_WORD = 4200;      // characters of one word of an option file
-constexpr size_t MAX_SOURCE_OPTIONS = 14;   // option words taken from one #options line
-constexpr size_t MAX_OUT_PATH = 178;        // characters of -OUT
-constexpr size_t MAX_MACRO_OPT_NAME = 79;   // characters of a macro name in -M
-constexpr int HELP_PAGE_LINES = 24;         // lines of the help display between prompts
+constexpr size_t MAX_FILES = 1000;        // names in the file-name list; more are warned about
+constexpr size_t MAX_OPT_VALUE = 4094;    // characters of one option's accumulated value
+constexpr size_t MAX_FILE_WORD = 4200;    // characters of one word of an option file
+constexpr size_t MAX_SOURCE_OPTIONS = 14; // option words taken from one #options line
+constexpr size_t MAX_OUT_PATH = 178;      // characters of -OUT
+constexpr size_t MAX_MACRO_OPT_NAME = 79; // characters of a macro name in -M
+constexpr int HELP_PAGE_LINES = 24;       // lines of the help display between prompts
 
-extern const char *const USAGE_TEXT;        // "usage: korv filenames[.f] [-option]"
-extern const char *const CONFIG_FILE_NAME;  // "korv.cfg"
+extern const char *const USAGE_TEXT;       // "usage: korv filenames[.f] [-option]"
+extern const char *const CONFIG_FILE_NAME; // "korv.cfg"
 
 // ---- Codes -----------------------------------------------------------------------------------
 // Where a word comes from; it decides what a word may be.
 enum word_source {
-    WS_COMMAND,  // command line, project and option files: a bare word is a project or file name
-    WS_CONFIG,   // korv.cfg: a bare word is an option unless it is a project file
-    WS_SOURCE,   // #options and evalopts: only options, and none that names files to read or
-                 // write (F, IN, OUT, PF, PRO, X, XINC, COM=f, COM=m, V=u, CT=n are ignored)
+    WS_COMMAND, // command line, project and option files: a bare word is a project or file name
+    WS_CONFIG,  // korv.cfg: a bare word is an option unless it is a project file
+    WS_SOURCE,  // #options and evalopts: only options, and none that names files to read or
+                // write (F, IN, OUT, PF, PRO, X, XINC, COM=f, COM=m, V=u, CT=n are ignored)
 };
 
 // ---- Records ---------------------------------------------------------------------------------
@@ -49,20 +49,28 @@ extern option_entry option_table[N_OPTS];
 // -FOR values, the vendor code each selects and the macro it defines to "1".
 struct vendor_row {
     vendor_code code;
-    const char *value;   // lower-cased -FOR value
+    const char *value; // lower-cased -FOR value
     const char *macro;
 };
 inline constexpr vendor_row vendor_table[] = {
-    {VND_CDC5, "cdc5", "CDC_FORTRAN5"}, {VND_CRAY, "cray", "CRAY_F77"},
-    {VND_CUSTOM, "custom", "CUSTOM_F77"}, {VND_DG5, "dg5", "DG_FORTRAN5"},
-    {VND_DG, "dg", "DG_F77"},           {VND_HAR, "har", "HARRIS_F77"},
-    {VND_HP, "hp", "HP_F77"},           {VND_IBMVS, "ibmvs", "IBM_VSF77"},
-    {VND_MS, "ms", "MS_F77"},           {VND_PDP, "pdp", "PDP_F77"},
-    {VND_PRIME, "prime", "PRIME_F77"},  {VND_SGI, "sgi", "SGI_F77"},
-    {VND_SUN, "sun", "SUN_FORTRAN"},    {VND_VAX, "vax", "VAX_FORTRAN"},
-    {VND_F90, "90", "FORTRAN_90"},      {VND_F90, "f90", "FORTRAN_90"},
+    {VND_CDC5, "cdc5", "CDC_FORTRAN5"},
+    {VND_CRAY, "cray", "CRAY_F77"},
+    {VND_CUSTOM, "custom", "CUSTOM_F77"},
+    {VND_DG5, "dg5", "DG_FORTRAN5"},
+    {VND_DG, "dg", "DG_F77"},
+    {VND_HAR, "har", "HARRIS_F77"},
+    {VND_HP, "hp", "HP_F77"},
+    {VND_IBMVS, "ibmvs", "IBM_VSF77"},
+    {VND_MS, "ms", "MS_F77"},
+    {VND_PDP, "pdp", "PDP_F77"},
+    {VND_PRIME, "prime", "PRIME_F77"},
+    {VND_SGI, "sgi", "SGI_F77"},
+    {VND_SUN, "sun", "SUN_FORTRAN"},
+    {VND_VAX, "vax", "VAX_FORTRAN"},
+    {VND_F90, "90", "FORTRAN_90"},
+    {VND_F90, "f90", "FORTRAN_90"},
 };
-extern std::vector<std::string> file_names;   // FORTRAN files to translate, in order met
+extern std::vector<std::string> file_names; // FORTRAN files to translate, in order met
 
 // ---- Collecting words (options.cpp) -----------------------------------------------------------
 // Reads korv.cfg through the search path, then every argument after the program name; returns

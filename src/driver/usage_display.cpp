@@ -7,7 +7,9 @@
 
 const char *const USAGE_TEXT = "usage: korv filenames[.f] [-option]";
 
-static int line_count(const char *text) { return 1 + (int)std::count(text, text + strlen(text), '\n'); }
+static int line_count(const char *text) {
+    return 1 + (int)std::count(text, text + strlen(text), '\n');
+}
 
 // The counter starts full, so the prompt also comes before the first entry.
 void show_usage(FILE *keys) {

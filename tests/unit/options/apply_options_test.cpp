@@ -28,7 +28,7 @@ struct LetterCase {
     const char *name;
     std::vector<const char *> words;
     opt_id opt;
-    const char *letters;  // the letters on afterwards, in character order
+    const char *letters; // the letters on afterwards, in character order
 };
 
 const LetterCase letter_cases[] = {
@@ -221,7 +221,7 @@ TEST_F(Applied, F90PointerWarningComesOncePerRun) {
     EXPECT_EQ(apply({}), "");
     EXPECT_TRUE(opt_on(OPT_FXS, 'p'));
     EXPECT_TRUE(opt_on(OPT_FX, '9'));
-    EXPECT_EQ(apply({"-W=0", "-FXV=a"}), "");  // level 0 silences the TYPE warning
+    EXPECT_EQ(apply({"-W=0", "-FXV=a"}), ""); // level 0 silences the TYPE warning
     EXPECT_FALSE(opt_on(OPT_FXV, 'a'));
 }
 

@@ -29,7 +29,8 @@ class Words : public OptionsTest, public ::testing::WithParamInterface<WordCase>
 
 TEST_P(Words, GiveTheValueAndFlag) {
     const WordCase &c = GetParam();
-    for (const char *w : c.words) process_word(w, WS_COMMAND);
+    for (const char *w : c.words)
+        process_word(w, WS_COMMAND);
     EXPECT_EQ(value(c.opt), c.value);
     EXPECT_EQ(given(c.opt), c.given);
     EXPECT_TRUE(file_names.empty());
@@ -39,9 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Options, Words, ::testing::ValuesIn(word_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, UnknownOptionIsWarnedAboutAsFarAsItsEquals) {
-    EXPECT_EQ(console([] { words({"-NOPE=1", "FX=y"}); }),
+    EXPECT_EQ(console([] {
+                  words({"-NOPE=1", "FX=y"});
+              }),
               "\nWARNING: ignoring cmd line string \"-NOPE\"\n");
-    EXPECT_EQ(file_names, std::vector<std::string>{"FX=y"});  // a file name on the command line
+    EXPECT_EQ(file_names, std::vector<std::string>{"FX=y"}); // a file name on the command line
 }
 
 TEST_F(OptionsTest, ConfigWordWithoutDashIsAnOption) {
@@ -84,7 +87,7 @@ TEST_F(OptionsTest, ProjectAndOptionFileErrors) {
     EXPECT_EQ(console([] { words({"-F"}); }),
               " FATAL ERROR: missing filename for \"F\" command line option\n<status 1>");
     std::filesystem::create_directory("dir.prj");
-    EXPECT_EQ(console([] { words({"dir"}); }), "");  // a directory is no project file
+    EXPECT_EQ(console([] { words({"dir"}); }), ""); // a directory is no project file
     EXPECT_EQ(file_names, std::vector<std::string>{"dir"});
 }
 
@@ -96,14 +99,15 @@ TEST_F(OptionsTest, FileThatNamesItselfEndsTheRun) {
     write("b.opt", "x -F=./a.opt\n");
     EXPECT_EQ(console([] { words({"-F=a.opt"}); }),
               " FATAL ERROR: Project or option file names itself -- ./a.opt\n<status 1>");
-    write("twice.opt", "-F=c.opt -F=c.opt\n");  // read twice, not nested: fine
+    write("twice.opt", "-F=c.opt -F=c.opt\n"); // read twice, not nested: fine
     write("c.opt", "-V\n");
     EXPECT_EQ(console([] { words({"-F=twice.opt"}); }), "");
 }
 
 TEST_F(OptionsTest, FileNamesBeyondTheLimitAreWarnedAbout) {
     std::string out = console([] {
-        for (size_t i = 0; i <= MAX_FILES; ++i) process_word("f" + std::to_string(i), WS_COMMAND);
+        for (size_t i = 0; i <= MAX_FILES; ++i)
+            process_word("f" + std::to_string(i), WS_COMMAND);
     });
     EXPECT_EQ(file_names.size(), MAX_FILES);
     EXPECT_EQ(file_names.back(), "f999");
@@ -125,8 +129,8 @@ TEST_F(OptionsTest, OptionFileWordsHaveNoShortLimit) {
     std::string long_value(300, 'u');
     write("long.opt", "-FX=" + long_value + "\n#" + std::string(200, 'x') + " -V\n");
     words({"-F=long.opt"});
-    EXPECT_EQ(value(OPT_FX), long_value);  // not cut at 120 characters
-    EXPECT_FALSE(given(OPT_V));            // a long comment line stays a comment
+    EXPECT_EQ(value(OPT_FX), long_value); // not cut at 120 characters
+    EXPECT_FALSE(given(OPT_V));           // a long comment line stays a comment
     write("huge.opt", std::string(MAX_FILE_WORD + 1, 'x'));
     EXPECT_EQ(console([] { words({"-F=huge.opt"}); }),
               " LIMIT ERROR: option file word size\n<status 1>");
@@ -165,10 +169,10 @@ TEST_F(OptionsTest, SearchPathFindsTheBaseNameInEachDirectory) {
     EXPECT_EQ(found("korv.cfg", "d1:d2;d3"), "from-d2");
     EXPECT_EQ(found("korv.cfg", "d1;d3/"), "from-d3");
     EXPECT_EQ(found("elsewhere/d3/korv.cfg", "d2"), "from-d2");
-    EXPECT_EQ(found("d3/korv.cfg", "d2"), "from-d3");  // the name as given comes first
+    EXPECT_EQ(found("d3/korv.cfg", "d2"), "from-d3"); // the name as given comes first
     EXPECT_EQ(found("korv.cfg", ""), "none");
     write("korv.cfg", "here");
-    EXPECT_EQ(found("nowhere/korv.cfg", "d1"), "here");  // finally the current directory
+    EXPECT_EQ(found("nowhere/korv.cfg", "d1"), "here"); // finally the current directory
 }
 
 TEST_F(OptionsTest, PrototypeFileNames) {

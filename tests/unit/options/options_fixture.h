@@ -52,7 +52,8 @@ struct OptionsTest : ::testing::Test {
     }
 
     static void words(const std::vector<const char *> &ws, word_source src = WS_COMMAND) {
-        for (const char *w : ws) process_word(w, src);
+        for (const char *w : ws)
+            process_word(w, src);
     }
     static const std::string &value(opt_id o) { return option_table[o].opt_value; }
     static bool given(opt_id o) { return option_table[o].opt_given; }

@@ -20,7 +20,8 @@ TEST_F(OptionsTest, OptionsLineTakesDashAndTildeWordsOnly) {
 
 TEST_F(OptionsTest, OptionsLineTakesAtMostFourteenOptions) {
     std::string text;
-    for (int i = 0; i < 15; ++i) text += " x -FX=" + std::string(1, (char)('a' + i));
+    for (int i = 0; i < 15; ++i)
+        text += " x -FX=" + std::string(1, (char)('a' + i));
     EXPECT_EQ(console([&] { set_options_from_text(text.c_str()); }),
               "\nWARNING: too many options in #options, ignoring rest\n");
     EXPECT_EQ(value(OPT_FX), "abcdefghijklmn");
@@ -32,11 +33,12 @@ TEST_F(OptionsTest, SourceMayNotNameFiles) {
     std::string out = console([] {
         set_options_from_text("-F=opts.opt -IN=src -OUT=o -pf=x -PRO -X=for ~XINC=i p.prj -W=2");
     });
-    EXPECT_EQ(out, refused("F") + refused("IN") + refused("OUT") + refused("PF") +
-                       refused("PRO") + refused("X") + refused("XINC"));
+    EXPECT_EQ(out, refused("F") + refused("IN") + refused("OUT") + refused("PF") + refused("PRO") +
+                       refused("X") + refused("XINC"));
     EXPECT_FALSE(given(OPT_V));
     EXPECT_EQ(opts.input_dir, "");
-    for (opt_id o : {OPT_OUT, OPT_PF, OPT_PRO, OPT_X, OPT_XINC}) EXPECT_FALSE(given(o));
+    for (opt_id o : {OPT_OUT, OPT_PF, OPT_PRO, OPT_X, OPT_XINC})
+        EXPECT_FALSE(given(o));
     EXPECT_EQ(value(OPT_W), "2");
 }
 
@@ -44,11 +46,11 @@ TEST_F(OptionsTest, SourceKeepsFileWritingLetters) {
     words({"-COM=fx", "-V=lu", "-CT=n"});
     std::string out = console([] { set_options_from_text("~COM=Mp -V=n ~V ~CT=N ~CT=e"); });
     EXPECT_EQ(out, refused("COM=m") + refused("CT=n"));
-    EXPECT_EQ(value(OPT_COM), "pf");  // reset, but f stays and m is not added
-    EXPECT_EQ(value(OPT_V), "u");     // ~V clears all but u
+    EXPECT_EQ(value(OPT_COM), "pf"); // reset, but f stays and m is not added
+    EXPECT_EQ(value(OPT_V), "u");    // ~V clears all but u
     EXPECT_FALSE(given(OPT_V));
     EXPECT_EQ(value(OPT_CT), "en");
-    words({"~COM"});  // the command line may clear them
+    words({"~COM"}); // the command line may clear them
     EXPECT_EQ(value(OPT_COM), "");
 }
 
@@ -86,7 +88,7 @@ TEST_F(WithMacros, MacroOptionDefinesNamesAndPairs) {
     EXPECT_EQ(macro_value("pairs"), nullptr);
     words({"-M=PAIRS"});
     console(apply_options);
-    EXPECT_EQ(macro_value("pairs"), nullptr);  // pairs switches a setting, defines nothing
+    EXPECT_EQ(macro_value("pairs"), nullptr); // pairs switches a setting, defines nothing
 }
 
 TEST_F(WithMacros, VendorAndLetterMacros) {

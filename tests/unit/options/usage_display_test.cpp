@@ -23,7 +23,8 @@ struct Usage : OptionsTest {
     static std::vector<std::string> lines(const std::string &text) {
         std::vector<std::string> out;
         std::istringstream in(text);
-        for (std::string l; std::getline(in, l);) out.push_back(l);
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
         return out;
     }
 };
@@ -47,8 +48,9 @@ TEST_F(Usage, PromptsBeforeTheFirstEntryAndEveryFullPage) {
         }
         if (!page_lengths.empty()) ++page_lengths.back();
     }
-    for (int n : page_lengths) EXPECT_LE(n, HELP_PAGE_LINES);
-    EXPECT_EQ(ftell(keys), prompts);  // one key read per prompt
+    for (int n : page_lengths)
+        EXPECT_LE(n, HELP_PAGE_LINES);
+    EXPECT_EQ(ftell(keys), prompts); // one key read per prompt
     EXPECT_GT(prompts, 1);
 }
 
@@ -64,7 +66,8 @@ TEST_F(Usage, EntriesAreWrittenWithTheirHelpTexts) {
          })
         EXPECT_NE(out.find(entry), std::string::npos) << entry;
     int listed = 0;
-    for (const option_entry &e : option_table) listed += out.find(std::string("\n ") + e.opt_name + ":\t") != std::string::npos;
+    for (const option_entry &e : option_table)
+        listed += out.find(std::string("\n ") + e.opt_name + ":\t") != std::string::npos;
     EXPECT_EQ(listed, N_OPTS);
 }
 
