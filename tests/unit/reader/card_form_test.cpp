@@ -4,24 +4,6 @@
 
 namespace {
 
-struct line_case {
-    const char *name;
-    void (*setup)();
-    std::string source;
-    std::string stream;                 // statements as read_file shows them
-    std::vector<std::string> comments;  // the comment buffer in order
-    const char *console;                // a text the console must contain ("" = must be empty)
-};
-
-void none() {}
-
-std::string blanks(int n) { return std::string(n, ' '); }
-
-// A card: `text` padded to column 72, then the sequence field.
-std::string card(const std::string &text, const std::string &sequence) {
-    return text + blanks(CARD_WIDTH - (int)text.size()) + sequence + "\n";
-}
-
 const line_case cases[] = {
     {"fixed_form", none, "      X = 1\n   10 CONTINUE\n", "X = 1\n10:CONTINUE\n\n", {}, ""},
     {"label_zero_means_none", none, "    0 X = 1\n0 0 0 Y = 2\n", "X = 1\nY = 2\n\n", {}, ""},
@@ -40,14 +22,14 @@ const line_case cases[] = {
     {"inline_comment_as_text", none, "      ! note\n   20   ! two\n", "\n20:\n\n",
      {"      ! note", "   20   ! two"}, ""},
     {"form_feed_and_blank_lines", none, "\f\n   \t  \n      X = 1\n", "\nX = 1\n\n", {"", ""}, ""},
-    {"sequence_field_removed", none, card("      X = 1", "SEQ00010"), "X = 1\n\n", {}, ""},
-    {"sequence_field_as_comment", [] { on(OPT_SQ, "c"); }, card("      X = 1", "SEQ00010"), "X = 1\n\n",
+    {"sequence_field_removed", none, punched("      X = 1", "SEQ00010"), "X = 1\n\n", {}, ""},
+    {"sequence_field_as_comment", [] { on(OPT_SQ, "c"); }, punched("      X = 1", "SEQ00010"), "X = 1\n\n",
      {"SEQ00010"}, ""},
-    {"sequence_field_kept", [] { on(OPT_FX, "y"); }, card("      X = 1", "+2"),
+    {"sequence_field_kept", [] { on(OPT_FX, "y"); }, punched("      X = 1", "+2"),
      "X = 1" + blanks(61) + "+2\n\n", {}, ""},
-    {"blank_card_with_sequence_number", none, card("", "00000010") + "      X = 1\n", "\nX = 1\n\n",
+    {"blank_card_with_sequence_number", none, punched("", "00000010") + "      X = 1\n", "\nX = 1\n\n",
      {""}, ""},
-    {"comment_cut_at_72", [] { on(OPT_SQ, "l"); }, card("C comment", "SEQ00010") + "      X = 1\n",
+    {"comment_cut_at_72", [] { on(OPT_SQ, "l"); }, punched("C comment", "SEQ00010") + "      X = 1\n",
      "\nX = 1\n\n", {"C comment" + blanks(63)}, ""},
     {"preprocessor_lines", none, "#define A 1\n    #define B 2\n\t#undef A\n      #define C\n",
      "<24>define A 1\n<24>define B 2\n<24>undef A\n#define C\n\n", {}, ""},
@@ -67,17 +49,7 @@ const line_case cases[] = {
 
 class CardForm : public ReaderTest, public testing::WithParamInterface<line_case> {};
 
-TEST_P(CardForm, StreamCommentsAndConsole) {
-    const line_case &c = GetParam();
-    c.setup();
-    reader_run run = read_text(c.source);
-    EXPECT_EQ(run.stream, c.stream);
-    EXPECT_EQ(run.comments, c.comments);
-    if (*c.console)
-        EXPECT_NE(run.console.find(c.console), std::string::npos) << run.console;
-    else
-        EXPECT_EQ(run.console, "");
-}
+TEST_P(CardForm, StreamCommentsAndConsole) { check_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Reader, CardForm, testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -100,7 +72,7 @@ TEST_F(ReaderTest, ContinuationLimit) {
     run = read_text(continued_statement(40));
     EXPECT_NE(run.stream.find("<run ended>"), std::string::npos);
     // The echo is the line buffer: padded to column 72.
-    EXPECT_EQ(run.console, "File t.f, Line #41\n" + card("     1 + 1", "") + "     ^\n"
+    EXPECT_EQ(run.console, "File t.f, Line #41\n" + punched("     1 + 1", "") + "     ^\n"
                            " LIMIT ERROR: too many line continuations\n");
 }
 

@@ -123,3 +123,35 @@ inline void on(opt_id o, const char *letters) {
     for (const char *p = letters; *p; ++p) opts.letters[o].set((unsigned char)*p);
     opts.given[o] = true;
 }
+
+// One row of a table: options, FORTRAN text, and what the reader must make of it.
+struct line_case {
+    const char *name;
+    void (*setup)();
+    std::string source;
+    std::string stream;                 // statements as read_file shows them
+    std::vector<std::string> comments;  // the comment buffer in order
+    const char *console;                // a text the console must contain ("" = must be empty)
+};
+
+inline void PrintTo(const line_case &c, std::ostream *os) { *os << c.name; }
+
+inline void none() {}
+
+inline std::string blanks(int n) { return std::string(n, ' '); }
+
+// A card: `text` padded to column 72, then the sequence field.
+inline std::string punched(const std::string &text, const std::string &sequence) {
+    return text + blanks(CARD_WIDTH - (int)text.size()) + sequence + "\n";
+}
+
+inline void check_case(const line_case &c) {
+    c.setup();
+    reader_run run = read_text(c.source);
+    EXPECT_EQ(run.stream, c.stream);
+    EXPECT_EQ(run.comments, c.comments);
+    if (*c.console)
+        EXPECT_NE(run.console.find(c.console), std::string::npos) << run.console;
+    else
+        EXPECT_EQ(run.console, "");
+}
