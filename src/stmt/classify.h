@@ -13,18 +13,18 @@
 #include "stmt/routine.h"
 
 // ---- Limits -------------------------------------------------------------------------------
-constexpr int KEYWORD_ROWS = 72;       // rows of the keyword table
-constexpr int KEYWORD_BUCKETS = 61;    // its hash buckets
-constexpr int KEYWORD_CODE_MASK = 0x3ff;  // a lookup returns the stored code's low 10 bits
-constexpr opt_id NO_OPT = N_OPTS;      // in the code table: no option gates the statement
+constexpr int KEYWORD_ROWS = 72;         // rows of the keyword table
+constexpr int KEYWORD_BUCKETS = 61;      // its hash buckets
+constexpr int KEYWORD_CODE_MASK = 0x3ff; // a lookup returns the stored code's low 10 bits
+constexpr opt_id NO_OPT = N_OPTS;        // in the code table: no option gates the statement
 
 // ---- Statement codes ------------------------------------------------------------------------
 // How the assignment test treats a '(' right after the keyword.
 enum paren_kind {
-    PK_NONE,     // '(' starts an array element: the statement is an assignment
-    PK_GROUP,    // the statement takes a parenthesised part: scan it, '=' after it is assignment
-    PK_F90TYPE,  // as PK_GROUP with -FX=9 (KIND and LEN selectors), else as PK_NONE
-    PK_IOLIST,   // READ/WRITE control list, with the unit'record form
+    PK_NONE,    // '(' starts an array element: the statement is an assignment
+    PK_GROUP,   // the statement takes a parenthesised part: scan it, '=' after it is assignment
+    PK_F90TYPE, // as PK_GROUP with -FX=9 (KIND and LEN selectors), else as PK_NONE
+    PK_IOLIST,  // READ/WRITE control list, with the unit'record form
 };
 
 // X(name, code, statement text, paren_kind, option, letter): the statement is handled only
@@ -33,9 +33,9 @@ enum paren_kind {
     X(SC_BLOCKDATA, 511, "BLOCK DATA", PK_NONE, NO_OPT, 0)                                         \
     X(SC_DO, 520, "DO", PK_NONE, NO_OPT, 0)                                                        \
     X(SC_DOWHILE, 522, "DO WHILE", PK_GROUP, OPT_FX, 'm')                                          \
-    X(SC_WHILE, 523, "WHILE", PK_GROUP, NO_OPT, 0)               /* Harris */                     \
-    X(SC_LOOP, 524, "LOOP", PK_GROUP, NO_OPT, 0)                 /* Harris */                     \
-    X(SC_FOR, 525, "FOR", PK_NONE, NO_OPT, 0)                    /* Harris */                     \
+    X(SC_WHILE, 523, "WHILE", PK_GROUP, NO_OPT, 0) /* Harris */                                    \
+    X(SC_LOOP, 524, "LOOP", PK_GROUP, NO_OPT, 0)   /* Harris */                                    \
+    X(SC_FOR, 525, "FOR", PK_NONE, NO_OPT, 0)      /* Harris */                                    \
     X(SC_ELSE, 530, "ELSE", PK_NONE, NO_OPT, 0)                                                    \
     X(SC_ELSEIF, 531, "ELSE IF", PK_GROUP, NO_OPT, 0)                                              \
     X(SC_ENTRY, 540, "ENTRY", PK_NONE, NO_OPT, 0)                                                  \
@@ -59,7 +59,7 @@ enum paren_kind {
     X(SC_AUTOMATIC, 641, "AUTOMATIC", PK_NONE, OPT_FXS, 'a')                                       \
     X(SC_STATIC, 642, "STATIC", PK_NONE, OPT_FXS, 'a')                                             \
     X(SC_COMMON, 650, "COMMON", PK_NONE, NO_OPT, 0)                                                \
-    X(SC_SPECIALCOMMON, 651, "SPECIAL COMMON", PK_NONE, NO_OPT, 0) /* Harris */                   \
+    X(SC_SPECIALCOMMON, 651, "SPECIAL COMMON", PK_NONE, NO_OPT, 0) /* Harris */                    \
     X(SC_DATA, 655, "DATA", PK_GROUP, NO_OPT, 0)                                                   \
     X(SC_DIMENSION, 660, "DIMENSION", PK_NONE, NO_OPT, 0)                                          \
     X(SC_EQUIVALENCE, 665, "EQUIVALENCE", PK_GROUP, NO_OPT, 0)                                     \
@@ -89,14 +89,14 @@ enum paren_kind {
     X(SC_DECODE, 735, "DECODE", PK_GROUP, OPT_FX, 'e')                                             \
     X(SC_END, 740, "END", PK_NONE, NO_OPT, 0)                                                      \
     X(SC_ENDDO, 745, "END DO", PK_NONE, OPT_FX, 'm')                                               \
-    X(SC_ENDLOOP, 746, "END LOOP", PK_NONE, NO_OPT, 0)           /* Harris */                     \
-    X(SC_ENDWHILE, 747, "END WHILE", PK_NONE, NO_OPT, 0)         /* Harris */                     \
-    X(SC_UNTIL, 748, "UNTIL", PK_GROUP, NO_OPT, 0)               /* Harris */                     \
-    X(SC_ENDFOR, 749, "END FOR", PK_NONE, NO_OPT, 0)             /* Harris */                     \
+    X(SC_ENDLOOP, 746, "END LOOP", PK_NONE, NO_OPT, 0)   /* Harris */                              \
+    X(SC_ENDWHILE, 747, "END WHILE", PK_NONE, NO_OPT, 0) /* Harris */                              \
+    X(SC_UNTIL, 748, "UNTIL", PK_GROUP, NO_OPT, 0)       /* Harris */                              \
+    X(SC_ENDFOR, 749, "END FOR", PK_NONE, NO_OPT, 0)     /* Harris */                              \
     X(SC_ENDIF, 750, "END IF", PK_NONE, NO_OPT, 0)                                                 \
     X(SC_ENCODE, 751, "ENCODE", PK_GROUP, OPT_FX, 'e')                                             \
     X(SC_EXIT, 752, "EXIT", PK_NONE, NO_OPT, 0)                                                    \
-    X(SC_EXITDO, 760, "EXIT DO", PK_NONE, NO_OPT, 0)             /* Harris, also ESCAPE */        \
+    X(SC_EXITDO, 760, "EXIT DO", PK_NONE, NO_OPT, 0) /* Harris, also ESCAPE */                     \
     X(SC_EXITFOR, 761, "EXIT FOR", PK_NONE, NO_OPT, 0)                                             \
     X(SC_EXITIF, 762, "EXIT IF", PK_NONE, NO_OPT, 0)                                               \
     X(SC_EXITLOOP, 763, "EXIT LOOP", PK_NONE, NO_OPT, 0)                                           \
@@ -121,7 +121,7 @@ enum paren_kind {
     X(SC_BACKSPACE, 875, "BACKSPACE", PK_GROUP, NO_OPT, 0)                                         \
     X(SC_ENDFILE, 880, "END FILE", PK_GROUP, NO_OPT, 0)                                            \
     X(SC_REWIND, 885, "REWIND", PK_GROUP, NO_OPT, 0)                                               \
-    X(SC_DELETE, 891, "DELETE", PK_GROUP, NO_OPT, 0)             /* VAX indexed I/O */            \
+    X(SC_DELETE, 891, "DELETE", PK_GROUP, NO_OPT, 0) /* VAX indexed I/O */                         \
     X(SC_FIND, 892, "FIND", PK_GROUP, NO_OPT, 0)                                                   \
     X(SC_REWRITE, 893, "REWRITE", PK_GROUP, NO_OPT, 0)                                             \
     X(SC_UNLOCK, 894, "UNLOCK", PK_GROUP, NO_OPT, 0)                                               \
@@ -133,32 +133,32 @@ enum paren_kind {
     X(SC_ASSIGNMENT, 999, "assignment", PK_NONE, NO_OPT, 0)
 
 enum stmt_code {
-    SC_NONE = 0,  // -FOR=har: neither keyword nor assignment; the driver ignores the statement
+    SC_NONE = 0, // -FOR=har: neither keyword nor assignment; the driver ignores the statement
 #define KORVA_STMT_ENUM(name, code, text, paren, opt, letter) name = code,
     KORVA_STMT_CODES(KORVA_STMT_ENUM)
 #undef KORVA_STMT_ENUM
 };
 
 // Keyword-table codes that are no statement codes: the classifier maps them by dialect.
-constexpr int KC_VIRTUAL = 690;  // DIMENSION with -FXV=v
-constexpr int KC_ACCEPT = 896;   // READ with -FXV=a
-constexpr int KC_TYPE = 897;     // derived TYPE with -FX=9, PRINT with -FXV=a
+constexpr int KC_VIRTUAL = 690; // DIMENSION with -FXV=v
+constexpr int KC_ACCEPT = 896;  // READ with -FXV=a
+constexpr int KC_TYPE = 897;    // derived TYPE with -FX=9, PRINT with -FXV=a
 
 // Code ranges.
-constexpr int SC_SPEC_FIRST = 600, SC_SPEC_LAST = 699;  // specification statements
-constexpr int SC_TYPE_FIRST = 600, SC_TYPE_LAST = 639;  // type statements
-constexpr int SC_IO_FIRST = 800, SC_IO_LAST = 899;      // input/output statements
+constexpr int SC_SPEC_FIRST = 600, SC_SPEC_LAST = 699; // specification statements
+constexpr int SC_TYPE_FIRST = 600, SC_TYPE_LAST = 639; // type statements
+constexpr int SC_IO_FIRST = 800, SC_IO_LAST = 899;     // input/output statements
 
 // ---- State the classifier leaves for others --------------------------------------------------
 // Hooks other modules install; may be null.
 struct classify_hooks {
-    int (*statement_slot)() = nullptr;  // include-file slot of the statement (INCLUDE module)
+    int (*statement_slot)() = nullptr; // include-file slot of the statement (INCLUDE module)
 };
 extern classify_hooks classify_hook;
 
 // Besides: COMPLEX and DOUBLE COMPLEX statements set fst.complex_used (routine.h).
-extern char construct_name[CONSTRUCT_NAME_LEN + 1];  // "OUTER" of OUTER: DO ...; "" when none
-extern int stmt_slot;  // include-file slot of the last classified statement, 0: primary file
+extern char construct_name[CONSTRUCT_NAME_LEN + 1]; // "OUTER" of OUTER: DO ...; "" when none
+extern int stmt_slot; // include-file slot of the last classified statement, 0: primary file
 
 // ---- Functions ------------------------------------------------------------------------------
 // Start-up: fills the keyword table's buckets. The driver calls it once; calling again is harmless.
@@ -187,8 +187,8 @@ void skip_statement();
 int assignment_test(int code);
 
 // The statement code table.
-const char *stmt_name(int code);  // "DO WHILE", "assignment"; null for no statement code
-bool stmt_enabled(int code);      // the option that the statement needs is on (or none needed)
+const char *stmt_name(int code); // "DO WHILE", "assignment"; null for no statement code
+bool stmt_enabled(int code);     // the option that the statement needs is on (or none needed)
 paren_kind stmt_paren_kind(int code);
 
 // Forgets the statement word, construct name and slot (tests and start of a file).

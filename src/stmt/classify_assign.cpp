@@ -21,31 +21,26 @@ struct ahead_token {
 // Tokens read ahead, in reading order.
 using lookahead = std::vector<ahead_token>;
 
-int read_ahead(lookahead &seen)
-{
+int read_ahead(lookahead &seen) {
     char buf[TOKEN_BUF_SIZE];
     int cls = next_token(buf);
     seen.push_back({cls, buf});
     return cls;
 }
 
-void push_back_all(const lookahead &seen)
-{
+void push_back_all(const lookahead &seen) {
     for (auto t = seen.rbegin(); t != seen.rend(); ++t)
-        if (t->cls != TK_EOF)
-            push_token(t->cls, t->text.c_str());
+        if (t->cls != TK_EOF) push_token(t->cls, t->text.c_str());
 }
 
 bool ends(int cls) { return cls == TK_EOS || cls == TK_EOF; }
 
 // group = '(' { token | group } ')'. False when the statement ends first.
-bool scan_group(lookahead &seen)
-{
+bool scan_group(lookahead &seen) {
     int depth = 0;
     do {
         int cls = read_ahead(seen);
-        if (ends(cls))
-            return false;
+        if (ends(cls)) return false;
         depth += (cls == '(') - (cls == ')');
     } while (depth > 0);
     return true;
@@ -53,8 +48,7 @@ bool scan_group(lookahead &seen)
 
 // keyword group [group] '=' is an assignment (A(I)(1:3) = ...); anything else after the
 // group(s) keeps the keyword.
-int group_test(int code)
-{
+int group_test(int code) {
     lookahead seen;
     bool closed = scan_group(seen) && (peek_char() != '(' || scan_group(seen));
     int next = closed ? peek_char() : 0;
@@ -64,8 +58,7 @@ int group_test(int code)
 
 // READ/WRITE '(' control-list ')': as group_test, except that the unit'record form (the first
 // item followed directly by an apostrophe) is I/O at once, the apostrophe becoming '@'.
-int io_list_test(int code)
-{
+int io_list_test(int code) {
     lookahead seen;
     int depth = 0;
     bool first_item = true;
@@ -91,13 +84,10 @@ int io_list_test(int code)
 
 } // namespace
 
-int assignment_test(int code)
-{
+int assignment_test(int code) {
     int c = peek_char();
-    if (c == '=' || c == '.')
-        return SC_ASSIGNMENT;
-    if (c != '(')
-        return code;
+    if (c == '=' || c == '.') return SC_ASSIGNMENT;
+    if (c != '(') return code;
     switch (stmt_paren_kind(code)) {
     case PK_GROUP:
         return group_test(code);

@@ -18,30 +18,25 @@ constexpr code_row code_rows[] = {
 #undef KORVA_STMT_ROW
 };
 
-const code_row *row_of(int code)
-{
+const code_row *row_of(int code) {
     for (const code_row &r : code_rows)
-        if (r.code == code)
-            return &r;
+        if (r.code == code) return &r;
     return nullptr;
 }
 
 } // namespace
 
-const char *stmt_name(int code)
-{
+const char *stmt_name(int code) {
     const code_row *r = row_of(code);
     return r ? r->text : nullptr;
 }
 
-bool stmt_enabled(int code)
-{
+bool stmt_enabled(int code) {
     const code_row *r = row_of(code);
     return !r || r->opt == NO_OPT || opt_on(r->opt, r->letter);
 }
 
-paren_kind stmt_paren_kind(int code)
-{
+paren_kind stmt_paren_kind(int code) {
     const code_row *r = row_of(code);
     return r ? r->paren : PK_NONE;
 }
