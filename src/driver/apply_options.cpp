@@ -153,7 +153,7 @@ static void apply_extensions() {
         if (opts.given[OPT_V]) warn_fx8();
     }
     if (on(OPT_FX, '9') && on(OPT_FXS, 'p') && !warned_f90_pointers) {
-        warned_f90_pointers = true;
+        warned_f90_pointers = opts.warning_level > 0;
         warn1("F90 Pointers have precedence over Sun Pointers");
     }
     if (on(OPT_FX, '9') && on(OPT_FXV, 'a')) {

@@ -215,13 +215,14 @@ TEST_F(Applied, Fx8WithVerboseWarnsAboutNon64BitMachines) {
     EXPECT_EQ(apply({"-FX=8"}), "");
 }
 
-TEST_F(Applied, F90PointerWarningComesOncePerRun) {
-    const char *once = "\nWARNING: F90 Pointers have precedence over Sun Pointers\n";
-    EXPECT_EQ(apply({"-FX=9", "-FXS=p"}), once);
+TEST_F(Applied, F90PointerWarningIsShownOncePerRun) {
+    EXPECT_EQ(apply({"-W=0", "-FX=9", "-FXS=p"}), "");
+    EXPECT_EQ(apply({"~W"}), "\nWARNING: F90 Pointers have precedence over Sun Pointers\n");
     EXPECT_EQ(apply({}), "");
     EXPECT_TRUE(opt_on(OPT_FXS, 'p'));
     EXPECT_TRUE(opt_on(OPT_FX, '9'));
-    EXPECT_EQ(apply({"-W=0", "-FXV=a"}), ""); // level 0 silences the TYPE warning
+    EXPECT_EQ(apply({"-FXV=a"}),
+              "\nWARNING: disabling FXV=a option for TYPE, since F90 option on\n");
     EXPECT_FALSE(opt_on(OPT_FXV, 'a'));
 }
 
