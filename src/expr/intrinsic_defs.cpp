@@ -4,9 +4,9 @@
 
 #include "input/token.h"
 
-void init_intrinsics() {}
+void intr_init() {}
 
-void define_intrinsic_statement() {
+void intrnsdef_stmt() {
     char text[TOKEN_BUF_SIZE];
     for (int t = next_token(text); t != TK_EOS && t != TK_EOF; t = next_token(text)) {
     }

@@ -3,6 +3,6 @@
 #pragma once
 
 // Start of the run, after the macro files: builds the table.
-void init_intrinsics();
+void intr_init();
 // An `intrnsdef` statement of a macro file; its name token has been read.
-void define_intrinsic_statement();
+void intrnsdef_stmt();

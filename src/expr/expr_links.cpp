@@ -1,0 +1,73 @@
+// src/expr/expr_links.cpp - the stand-ins of the expression links (see expr_links.h).
+#include "expr/expr_links.h"
+
+#include <cstring>
+
+#include "diag/diag.h"
+#include "expr/xtree.h"
+
+static void no_temps() {}
+static int64_t no_param_int(const symbol *) { return 0; }
+static double no_param_dbl(const symbol *) { return 0; }
+
+static int64_t type_size(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    int64_t elem = s->type == F_CHAR ? (s->chrlen < CHRLEN_ASSUMED ? s->chrlen : 0) : typ_size(s->type);
+    return elem * (d ? d->nelem : 1);
+}
+
+static int64_t text_size(const xnode *str) { return (int64_t)strlen(str->text) + 1; }
+static bool never() { return false; }
+static bool no_intrinsic(symbol *) { return false; }
+static xnode *call_stays(symbol *s, xnode *args)
+{
+    xnode *n = lnode(XN_INTRIN, s->type, s);
+    n->right = args;
+    return n;
+}
+static xnode *intrinsic_name(symbol *s) { return lnode(XN_INTRIN, s->type, s); }
+static int no_argtype(const symbol *) { return 0; }
+static void no_proto(symbol *) {}
+static bool no_prototype(const symbol *) { return false; }
+static bool no_proto_arg(symbol *, int, xnode *) { return false; }
+static void no_count(symbol *, int) {}
+static bool not_by_value(const symbol *) { return false; }
+static xnode *no_member(xnode *n) { return n; }
+static int node_len(const xnode *n) { return n->len; }
+[[noreturn]] static symbol *no_vector(int, int, xnode *)
+{
+    error("array constructor not yet translated");
+}
+static void no_label(const char *) {}
+static void nothing() {}
+static const char *no_comment() { return nullptr; }
+
+static const expr_links standins = {
+    .reset_stmt_temps = no_temps,
+    .param_int = no_param_int,
+    .param_dbl = no_param_dbl,
+    .object_size = type_size,
+    .ctext_size = text_size,
+    .in_executable = never,
+    .intrinsic_lookup = no_intrinsic,
+    .intrinsic_call = call_stays,
+    .intrinsic_arg = intrinsic_name,
+    .intrinsic_argtype = no_argtype,
+    .proto_use = no_proto,
+    .has_prototype = no_prototype,
+    .proto_arg = no_proto_arg,
+    .proto_count = no_count,
+    .dummy_by_value = not_by_value,
+    .parse_member = no_member,
+    .member_len = node_len,
+    .vector_temp = no_vector,
+    .label_ref = no_label,
+    .mark_altret = nothing,
+    .complex_used = nothing,
+    .inline_comment = no_comment,
+};
+
+expr_links xlink = standins;
+
+void reset_expr_links() { xlink = standins; }
