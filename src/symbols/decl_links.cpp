@@ -3,11 +3,16 @@
 #include "symbols/decl_links.h"
 
 #include "diag/diag.h"
+#include "input/token.h"
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
 void free_dims(dimrec *) {}
-bool read_dims(symbol *, int) { return false; }
+bool read_dims(symbol *, int mode)
+{
+    if (mode == 0 && peek_token() != '(') return false;
+    not_yet("dimension list");
+}
 void pointer_attr(symbol *) { not_yet("POINTER attribute"); }
 void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
@@ -22,8 +27,8 @@ void param90_list(int, uint16_t, xnode *) { not_yet("Fortran 90 PARAMETER list")
 void save_name(symbol *) { not_yet("SAVE attribute"); }
 void external_name(symbol *) { not_yet("EXTERNAL attribute"); }
 
-bool data_register(symbol *) { not_yet("initial value"); }
+bool data_register(symbol *, int) { not_yet("initial value"); }
 void data_slash_values(symbol *) { not_yet("initial value"); }
-void data_value90(symbol *) { not_yet("initial value"); }
+void data_init90(symbol *, xnode *) { not_yet("initial value"); }
 
 void attach_decl_comment(symbol *) {}

@@ -35,12 +35,14 @@ void save_name(symbol *s);
 // EXTERNAL: one name.
 void external_name(symbol *s);
 
-// DATA: registers a name as a DATA item of this unit (typestmt initial values); false when the
-// DATA module refuses it. data_slash_values reads "v, ... /" (the closing slash consumed) and
-// data_value90 one Fortran 90 initial value; both store the initialisation for the name.
-bool data_register(symbol *s);
+// DATA: registers a name as a DATA item of the unit (unit_kind: its header's statement code)
+// for an initial value in a type statement; false when the DATA module refuses it.
+bool data_register(symbol *s, int unit_kind);
+// DATA: reads the constant list "c, ... /" of -FX=t (closing slash consumed; a missing one is
+// "too many constants in data list, expecting '/'") and stores the initialisation.
 void data_slash_values(symbol *s);
-void data_value90(symbol *s);
+// DATA: stores a checked Fortran 90 initial value (a tree of the routine pool).
+void data_init90(symbol *s, xnode *value);
 
 
 // Declaration comments: attaches the trailing comment of the line to the name (-S=z, -S=t).

@@ -1,14 +1,11 @@
-// src/symbols/implicit.cpp - the IMPLICIT table, the IMPLICIT and IMPLICIT NONE statements, and
-// implicit typing of names that no statement typed.
+// src/symbols/implicit.cpp - the IMPLICIT table and implicit typing of names that no statement
+// typed.
 #include "diag/diag.h"
 #include "driver/settings.h"
 #include "symbols/typestmt.h"
 
 implicit_slot implicit_table[IMPLICIT_SLOTS];
 int implicit_state;
-
-constexpr int SLOT_DOLLAR = 26;
-constexpr int SLOT_UNDERSCORE = 27;
 
 int implicit_slot_of(int c)
 {

@@ -1,6 +1,7 @@
 // src/symbols/type_rules.cpp - the type rules: type keyword and length (or kind) to type code,
 // promotion for C calls, widening of intrinsic arguments, and type-mismatch messages.
 #include "symbols/typestmt.h"
+#include "symbols/type_parse.h"
 
 #include <iterator>
 
@@ -85,6 +86,11 @@ static int harris_map(int keyword, int length)
     for (const har_map_row &r : har_map)
         if (r.keyword == keyword && r.length == length) return settle(r.type);
     error("unsupported type, length specifier combination");
+}
+
+int type_map_kind(int keyword, int kind)
+{
+    return keyword == KW_CHARACTER ? F_CHAR : standard_map(keyword, kind);
 }
 
 int type_map(int keyword, int length)

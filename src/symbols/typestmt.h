@@ -11,6 +11,8 @@
 // ---- Limits and codes -----------------------------------------------------------------------
 constexpr int IMPLICIT_SLOTS = 28;     // A..Z, $ (and ? under -FOR=dg), _
 constexpr int F90_DIM_TEXT_MAX = 255;  // text of a DIMENSION attribute
+constexpr int SLOT_DOLLAR = 26;        // IMPLICIT slot of '$' (and '?' under -FOR=dg)
+constexpr int SLOT_UNDERSCORE = 27;    // IMPLICIT slot of '_'
 
 // Statement codes of the type keywords.
 enum : int {
@@ -40,9 +42,13 @@ extern int implicit_state;
 extern xnode *last_lenexpr;
 
 // ---- Type statements (type_statements.cpp, type_statements90.cpp) -------------------------------
-// The driver has read the keyword and the statement length (char_length or length_spec).
+// The driver has read the keyword and the statement length: for CHARACTER with char_length or
+// char_length90 just before (1 when none was written), whose last_lenexpr is the statement's.
 void typestmt(int keyword, int length, int unit_kind);
 void typestmt90(int keyword, int length, int unit_kind);
+// The next name of a declaration list, looked up or created; null at the end of the statement
+// (left in the stream). Any other token is "expecting name, not ...".
+symbol *decl_name();
 
 // ---- Lengths and selectors (type_lengths.cpp) ----------------------------------------------------
 int char_length();             // *n, *(*), *(expr); 0 when no '*' follows
@@ -53,7 +59,7 @@ bool double_colon();
 void ms_attributes(symbol *s);
 extern bool length_spec_allowed;  // set while a macro file is read
 
-// ---- IMPLICIT (implicit.cpp) ---------------------------------------------------------------------
+// ---- IMPLICIT (implicit.cpp, implicit_stmt.cpp) ---------------------------------------------------
 void implicit_reset();         // routine start: default slots, state 0
 void implicit_stmt();
 void implicit_none();
