@@ -1,0 +1,25 @@
+// src/stmt/unit_links.cpp - the stand-ins of the links from program units to later modules.
+#include "stmt/routine.h"
+#include "stmt/units.h"
+
+static proto_view no_proto(const symbol *) { return {}; }
+static proto_arg_view no_proto_arg(const symbol *, int) { return {}; }
+static bool no_proto_arglist(const symbol *, outbuf *) { return false; }
+static void array_declarator_stub(const symbol *, bool, outbuf *) { not_yet_translated("array declarator"); }
+static void char_len_stub(const symbol *, bool, outbuf *) { not_yet_translated("CHARACTER length expression"); }
+static const char *struct_name_stub(const symbol *) { not_yet_translated("RECORD argument"); }
+static bool no_globalref(const symbol *) { return false; }
+static void write_stmt_stub(const char *, outbuf *) { not_yet_translated("debug argument dump"); }
+static bool return_assign_stub(symbol *, outbuf *) { not_yet_translated("RETURN with an alternate return"); }
+// No temporaries or local allocations exist until their modules do.
+static void nothing_to_release(outbuf *) {}
+
+static constexpr unit_links stand_ins = {
+    no_proto,       no_proto_arg, no_proto_arglist, array_declarator_stub, char_len_stub,
+    struct_name_stub, no_globalref, write_stmt_stub, return_assign_stub,  nothing_to_release,
+    nothing_to_release};
+
+// Constant-initialised, so modules may install their links during static initialisation.
+unit_links ulink = stand_ins;
+
+void reset_unit_links() { ulink = stand_ins; }
