@@ -134,6 +134,9 @@ const stmt_case cases[] = {
     {"decode", none, "DECODE (4, 10, C) X", SC_DECODE},
     {"encode", none, "ENCODE (4, 10, C) X", SC_ENCODE},
     {"include", none, "INCLUDE 'a.inc'", SC_INCLUDE, "'a.inc'"},
+    {"include_paren_is_array", none, "INCLUDE (2) = 1", SC_ASSIGNMENT},
+    {"include_ibm_member", [] { opts.vendor = VND_IBMVS; }, "INCLUDE (MEMBER)", SC_INCLUDE,
+     "( member )"},
     {"format", none, "FORMAT (I5, 2X)", SC_FORMAT},
     // Input/output.
     {"print", none, "PRINT *, X", SC_PRINT},
@@ -167,7 +170,7 @@ const stmt_case cases[] = {
     {"delete_off", none, "DELETE (8, REC=1)", SC_ASSIGNMENT},
     {"rewrite_on", [] { on(OPT_FXV, "n"); }, "REWRITE (8) X", SC_REWRITE},
     {"unlock_on", [] { on(OPT_FXV, "n"); }, "UNLOCK 8", SC_UNLOCK},
-    {"find_on", [] { on(OPT_FXV, "e"); }, "FIND (8'5)", SC_FIND},
+    {"find_on", [] { on(OPT_FXV, "e"); }, "FIND (8, REC=5)", SC_FIND},
     {"interface_on", fx9, "INTERFACE", SC_INTERFACE},
     {"interface_off", none, "INTERFACE", SC_ASSIGNMENT},
     {"nullify_on", fx9, "NULLIFY (P)", SC_NULLIFY},
@@ -230,6 +233,8 @@ const stmt_case cases[] = {
     // Words that are no keywords.
     {"assignment", none, "X = 1.5", SC_ASSIGNMENT, "x = 1.5", "x"},
     {"assignment_blank_in_name", none, "A B = 1", SC_ASSIGNMENT, "ab = 1"},
+    {"mixed_case", none, "Go To 10", SC_GOTO, "10"},
+    {"names_kept_as_written", [] { on(OPT_FX, "g"); }, "EndIf", SC_ENDIF},
     {"array_assignment", none, "CALL(3) = 1", SC_ASSIGNMENT, "call ( 3 ) = 1"},
 };
 
