@@ -2,13 +2,8 @@
 // type lengths (not for other modules).
 #pragma once
 
+#include "expr/parser.h"
 #include "symbols/typestmt.h"
-
-struct xnode;
-
-// The expression parser's entry points used here.
-xnode *parse_expr();
-xnode *parse_primary();
 
 void expect_token(int want, const char *msg);
 bool accept_token(int cls);
