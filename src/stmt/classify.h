@@ -174,8 +174,9 @@ int classify(bool assignment_test);
 // forms the words as written run together ("endif", "doubleprecision", "exitwhileif").
 const char *stmt_keyword();
 
-// After a type keyword and its length: 550 when the name FUNCTION follows, else `type_code`
-// with the token left in the stream.
+// After a type keyword and its length: 550 when the next token (read in raw mode, so that
+// FUNCTION F is not read as one name) is the name FUNCTION, else `type_code` with the token
+// left in the stream.
 int is_typed_function(int type_code);
 // Two-word joiner: when the next token is the name `next_word` (compared case-insensitively and
 // as written), appends it to stmt_keyword() and returns `joined`; else returns `code`.
