@@ -3,7 +3,8 @@
 // A token is a class number and its text in a caller's buffer of TOKEN_BUF_SIZE bytes. Classes
 // below 256 that have no name here are single characters returned as themselves ( ( ) , = + -
 // * / : % . $ & and so on). In blank-skipping mode (the default) blanks inside names and
-// numbers mean nothing; in raw mode a blank ends a name or number.
+// numbers mean nothing; in raw mode a blank ends a name or number. Every name the basic scanner
+// delivers is offered to the preprocessor's expand_name() before tokens are assembled.
 #pragma once
 
 // Limits.
@@ -52,16 +53,21 @@ void push_token(int cls, const char *text);   // the next reader sees it again
 int peek_token();                             // class of the next token, left in the stream
 
 // Characters.
-int next_char();                // next significant character (blanks, inline comments skipped)
-int peek_char();                // the same, left in the stream
+int next_char();                    // next significant character (blanks, inline comments out)
+int peek_char();                    // the same, left in the stream
 void set_blank_skipping(bool on);   // on: blank-skipping mode; off: raw mode
 bool blank_skipping();
 
-// The basic scanner with blanks passed over and macros expanded (preprocessor commands).
+// The basic scanner. next_basic_token passes blanks over and expands macros (preprocessor
+// commands); next_unexpanded_token passes blanks over and reads names as written (command
+// names, the names after define, undef, ifdef, ifndef and inside defined()); scan_token
+// returns blank runs as TK_BLANK and expands names only when asked (macro bodies, arguments).
 int next_basic_token(char *buf);
-// The basic scanner without macro expansion: names read as written (the preprocessor's
-// command names, the names after define/undef/ifdef/ifndef and inside defined()).
 int next_unexpanded_token(char *buf);
+int scan_token(char *buf, bool expand);
 
-// Forgets the tokenizer's state (mode, pending tokens); tests and start of a file.
+// The source spelling of an operator class (".eq.", "//", ...), or null.
+const char *token_spelling(int cls);
+
+// Back to blank-skipping mode (tests, start of a file).
 void reset_tokenizer();

@@ -3,17 +3,20 @@
 //
 // Every name the tokenizer's basic scanner delivers is offered to expand_name(); a preprocessor
 // line (the reader's PP_MARKER) is handed to handle_command(). Names compare without regard to
-// case throughout.
+// case throughout. The tables live for the whole run.
 #pragma once
 
-#include <string>
-
 // Limits.
-constexpr int MACRO_BUCKETS = 251;        // hash buckets of the macro and variable tables
-constexpr int MAX_MACRO_ARGS = 30;        // parameters of one macro
-constexpr int MACRO_PARAM_CODE = 200;     // parameter i is stored in a body as 200 + i
-constexpr int MAX_COND_LEVELS = 19;       // nested #if levels
-constexpr int MAX_EXPANSION_DEPTH = 200;  // nested expansions before a macro is called recursive
+constexpr int MACRO_BUCKETS = 251;         // hash buckets of the macro and variable tables
+constexpr int MAX_MACRO_ARGS = 30;         // parameters of one macro
+constexpr int MACRO_PARAM_CODE = 200;      // parameter i is stored in a body as 200 + i
+constexpr int MAX_COND_LEVELS = 19;        // nested conditional levels
+constexpr int MAX_OPTIONS_TEXT = 510;      // characters of an #options line
+// Runaway expansion: expansions in a row that deliver no token, expansions while one source
+// line is read, built-in calls nested in their own arguments.
+constexpr int MAX_EXPANSION_CHAIN = 256;
+constexpr long MAX_LINE_EXPANSIONS = 65536;
+constexpr int MAX_BUILTIN_NESTING = 64;
 
 // Records.
 struct macro {
@@ -23,31 +26,34 @@ struct macro {
     macro *next = nullptr;      // next entry of the bucket (older)
 };
 
-// The macro table (run-wide).
-void define_macro(const char *name, const char *body);   // no parameters; replaces
+// The macro table.
+void define_macro(const char *name, const char *body);   // no parameters; creates or replaces
 const char *macro_value(const char *name);               // body ("" when empty), null if none
 macro *find_macro(const char *name);
 void undefine_macro(const char *name);
 void set_pairs_setting(bool on);                          // -M=pairs
 
+// Metacommand variables ($DEFINE, $SET).
+bool find_meta_var(const char *name, long *value);
+
 // Expansion: true when `name` was a macro or built-in and its expansion has been pushed back
-// into the statement stream.
+// into the statement stream. A runaway expansion is reported once, naming the macro, and
+// expansion stays off for the rest of that source line.
 bool expand_name(const char *name);
+// The tokenizer delivered a token: the chain of expansions that produced nothing has ended.
+void end_expansion_chain();
 
 // Reads and carries out one preprocessor line (the tokenizer met PP_MARKER); the line is
-// consumed on return.
+// consumed on return, and so are the lines of branches that are not translated.
 void handle_command();
+int pp_cond_depth();   // conditional levels open
 
-// Lines are read normally only while this holds (the top conditional level is active).
-bool pp_active();
-// Conditional levels open (the reader's end-of-file check compares with it).
-int pp_cond_depth();
+// Value of a FORTRAN PARAMETER constant for CDC5 C$ IF expressions; installed by the
+// PARAMETER table, may be null.
+extern bool (*pp_parameter_value)(const char *name, long *value);
 
 // Predefined macros: run date and time, primary file name, reserved-word renames.
 void predefine_macros(const char *primary_file);
-
-// Metacommand variables ($DEFINE, $SET).
-bool find_meta_var(const char *name, long *value);
 
 // Forgets every macro, variable and conditional level (tests, start of a run).
 void reset_preprocessor();
