@@ -1,9 +1,12 @@
-// src/symbols/decl_links.cpp - stand-ins for the declaration operations of modules not yet built
-// (see decl_links.h); each is removed from here when its module defines it.
+// src/symbols/decl_links.cpp - the declaration operations of other modules (see decl_links.h):
+// stand-ins for those not yet built, each removed from here when its module defines it.
 #include "symbols/decl_links.h"
 
 #include "diag/diag.h"
 #include "input/token.h"
+#include "stmt/classify.h"
+#include "stmt/routine.h"
+#include "stmt/units.h"
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
@@ -18,10 +21,11 @@ void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
 const char *common_prefix(const symbol *) { return ""; }
 
-int entry_count() { return 0; }
-symbol *entry_symbol(int) { return nullptr; }
-symbol *entry_value(int) { return nullptr; }
-bool in_function() { return false; }
+// Entry points come from the program-unit module's table.
+bool in_function() { return rt.unit_kind == SC_FUNCTION; }
+int entry_count() { return ue.count; }
+symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
+symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
 
 void param90_list(int, uint16_t, xnode *) { not_yet("Fortran 90 PARAMETER list"); }
 void save_name(symbol *) { not_yet("SAVE attribute"); }

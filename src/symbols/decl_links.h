@@ -2,9 +2,10 @@
 // own other tables: array bounds, PARAMETER lists, SAVE, EXTERNAL, DATA items, COMMON access,
 // the routine's entry points and declaration comments.
 //
-// decl_links.cpp holds stand-ins for the operations whose modules do not exist yet; a stand-in
-// reports "not yet translated" or does the least that keeps the caller's records sound. The
-// module that owns an operation takes its stand-in out of decl_links.cpp when it defines it.
+// decl_links.cpp adapts the modules that exist (entry points) and holds stand-ins for the others;
+// a stand-in reports "not yet translated" or does the least that keeps the caller's records
+// sound. The module that owns an operation takes its stand-in out of decl_links.cpp when it
+// defines it.
 #pragma once
 
 #include "symbols/symbol.h"

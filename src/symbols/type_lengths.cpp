@@ -2,6 +2,7 @@
 // lengths, the Fortran 90 LEN= and KIND= selectors, *n length specifiers, '::', and the
 // bracketed MS attribute list after a name.
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -123,7 +124,7 @@ int length_spec()
     if (next_token(tok) != TK_INT) error("expecting digit for length specifier");
     long n = strtol(tok, nullptr, 10);
     if (n <= 0) error("invalid length specifier");
-    return (int)n;
+    return n > INT16_MAX ? INT16_MAX : (int)n;  // beyond every mapping either way
 }
 
 // kind_selector = '(' [ KIND '=' ] integer ')'
