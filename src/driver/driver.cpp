@@ -51,7 +51,7 @@ static void macro_file_statements() {
             if (t == TK_EOF) return;
             if (t == TK_EOS) continue;
             if (t == TK_NAME && std::string(text) == "intrnsdef") {
-                define_intrinsic_statement();
+                intrnsdef_stmt();
                 continue;
             }
             error("only preprocessing, comment & special stmts allowed in \".mac\" file");
@@ -94,7 +94,7 @@ static bool read_prototypes(const std::string &path, bool read_only) {
     FILE *f = fopen(path.c_str(), "r");
     if (!f) return false;
     verbose_processing("prototypes", path);
-    read_prototype_file(f, path, read_only);
+    read_prototype_file(path, f, read_only);
     fclose(f);
     return true;
 }
@@ -151,9 +151,9 @@ static void start_up(int argc, char **argv) {
     read_prototype_files();
     if (opt_on(OPT_COM, 'm')) register_known_header(output_path("projexts.h", ".h"));
     read_include_name_table(output_path("incfname.tbl", ".tbl"));
-    init_intrinsics();
+    intr_init();
     set_error_limit();
-    if (opt_on(OPT_COM, 'm')) read_common_sizes(output_path("kvcomsiz.dat", ".dat"));
+    if (opt_on(OPT_COM, 'm')) read_comsiz(output_path("kvcomsiz.dat", ".dat"));
 }
 
 // The end of one file: the routine body after the file's stream, all of it into the C file.
@@ -204,15 +204,15 @@ static void write_file_or_fail(const std::string &path, const char *mode,
 static void end_of_run() {
     if (opt_on(OPT_COM, 'm')) {
         if (opt_given(OPT_PRO))
-            write_common_sizes(output_path("kvcomsiz.dat", ".dat"));
+            write_comsiz(output_path("kvcomsiz.dat", ".dat"));
         else
-            write_common_externs(output_path("projexts.h", ".h"));
+            write_projexts(output_path("projexts.h", ".h"));
     }
-    if (opt_on(OPT_COM, 'f')) write_common_definitions(output_path("projextd.c", ".c"));
+    if (opt_on(OPT_COM, 'f')) write_projextd(output_path("projextd.c", ".c"));
     if (opt_on(OPT_V, 'n')) printf(" No. of stmts in project (i.e., run): %ld\n", statement_count());
     const char *mode = opt_on(OPT_S, 'u') ? "wb" : "w";
     if (opt_given(OPT_PRO))
-        write_file_or_fail(run.project_proto, mode, write_prototypes, run.project_proto);
+        write_file_or_fail(run.project_proto, mode, write_prototype_file, run.project_proto);
     else if (protos.in_use && opt_on(OPT_V, 'u'))
         write_file_or_fail("kv_npf.txt", "w", write_unprototyped_list,
                            "kv_npf.txt - aborting non-protos list");

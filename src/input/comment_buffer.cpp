@@ -26,6 +26,8 @@ std::string take_comment() {
     return text;
 }
 
+const char *peek_comment() { return comments.empty() ? nullptr : comments.front().c_str(); }
+
 void drop_comment() {
     if (!comments.empty()) comments.pop_front();
 }

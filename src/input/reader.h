@@ -94,6 +94,7 @@ bool no_comments();
 void keep_comment(const std::string &text);   // append (honours the no-comments switch)
 int pending_comments();
 std::string take_comment();      // the first pending comment, removed
+const char *peek_comment();      // the first pending comment, kept; null when none
 void drop_comment();             // remove the first pending comment
 void clear_comments();
 

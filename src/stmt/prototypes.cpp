@@ -4,9 +4,9 @@
 
 prototype_state protos;
 
-void read_prototype_file(FILE *, const std::string &, bool) {}
+void read_prototype_file(const std::string &, FILE *, bool) {}
 
-void write_prototypes(FILE *) {}
+void write_prototype_file(FILE *) {}
 
 void write_unprototyped_list(FILE *) {}
 

@@ -15,9 +15,9 @@ struct prototype_state {
 extern prototype_state protos;
 
 // Reads the prototypes of an open file; read-only files are never rewritten.
-void read_prototype_file(FILE *f, const std::string &path, bool read_only);
+void read_prototype_file(const std::string &path, FILE *f, bool read_only);
 // -PRO: writes the project prototype header.
-void write_prototypes(FILE *f);
+void write_prototype_file(FILE *f);
 // -V=u: writes the functions called without a prototype.
 void write_unprototyped_list(FILE *f);
 void reset_prototypes();

@@ -60,10 +60,10 @@ struct routine_state {
     std::string pending_label;     // label text to emit before the next C line
     long lx_counter = 0;           // Harris LX_ labels
     long stmts_at_start = 0;       // run statement count when the routine began (-V=n)
-    bool any_goto = false;         // some GO TO was translated
     std::string header_comments;   // comment lines right after the unit header, as C text
     int header_type = 0;           // FUNCTION: type keyword code of a typed function
     int header_len = 0;            //           and its length
+    bool save_all = false;         // every local is static (-FX=k, SAVE without names)
 };
 extern routine_state rt;
 
@@ -73,6 +73,7 @@ struct file_state {
     int complex_used = 0;   // likewise for <complx.h>
     bool implicit_main = false;  // statements outside any unit opened a main program
     int base_indent = 0;    // 1 with -CT=n
+    std::string file_name;  // the source file's path
 };
 extern file_state fst;
 

@@ -1,38 +1,233 @@
-// src/stmt/translate.cpp - translating one source file. For now every file gets its head and
-// each statement is read, classified and skipped; routines are not translated yet.
+// src/stmt/translate.cpp - the routine driver's statement loop: labels, classification, the
+// order and nesting checks, program units, dispatch, and the end of every statement.
 #include "stmt/translate.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "diag/diag.h"
+#include "driver/settings.h"
+#include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
+#include "output/outbuf.h"
+#include "stmt/classify.h"
 #include "stmt/file_start.h"
+#include "stmt/pending_handlers.h"
+#include "stmt/routine.h"
+#include "stmt/routine_parts.h"
+#include "stmt/units.h"
+#include "stmt/stmt_comments.h"
 
-static long statements;
+routine_state rt;
+file_state fst;
+run_units runu;
 
-long statement_count() { return statements; }
+long statement_count() { return runu.statements; }
 
-// Reads the rest of the statement.
-static void skip_statement() {
-    char text[TOKEN_BUF_SIZE];
-    for (int t = next_token(text); t != TK_EOS && t != TK_EOF; t = next_token(text)) {
+// What the loop knows about the statement being translated.
+struct statement {
+    int code = 0;
+    long label = 0;          // 0 when unlabelled
+    bool debug = false;      // read from a debug line
+    bool header = false;     // opened a program unit
+    int length = 0;          // type statements: the statement length
+    int fn_keyword = 0;      // typed FUNCTION: the type keyword
+};
+
+static bool previous_was_logif;   // the next statement is a logical IF's body
+static bool previous_ended_semicolon;
+
+// Codes refused as the body of a logical IF, and as the last statement of a DO loop.
+static bool in_list(int code, std::initializer_list<int> list) {
+    for (int c : list)
+        if (c == code) return true;
+    return false;
+}
+
+static bool refused_in_logif(int code) {
+    return in_list(code, {SC_DO, SC_DOWHILE, SC_ELSE, SC_ELSEIF, SC_ENTRY, SC_END, SC_ENDDO,
+                          SC_ENDIF, SC_FORMAT, SC_SELECTCASE, SC_CASE, SC_ENDSELECT});
+}
+
+static bool refused_as_do_end(int code) {
+    return in_list(code, {SC_DO, SC_DOWHILE, SC_ELSE, SC_ELSEIF, SC_ENTRY, SC_END, SC_ENDIF,
+                          SC_RETURN, SC_STOP, SC_FORMAT});
+}
+
+// Step 2: the label of an initial line; a DO terminator gets no C label of its own.
+static long read_label() {
+    std::string text = label_text();
+    if (text.empty()) return 0;
+    long label = strtol(text.c_str(), nullptr, 10);
+    if (!is_do_terminator(label)) rt.pending_label = text;
+    return label;
+}
+
+static void verbose_line() {
+    if (opt_on(OPT_V, 'l'))
+        printf("%20.20s, line %7.7ld\n", current_file_name() ? current_file_name() : "",
+               current_line());
+}
+
+// Step 8: a unit header, or the first statement outside any unit, opens a routine.
+static void open_unit(statement &st) {
+    ob_append(Passthru, Hold);
+    routine_reset();
+    rt.header_type = st.fn_keyword;
+    rt.header_len = st.length;
+    switch (st.code) {
+    case SC_BLOCKDATA: hdr_blockdata(); break;
+    case SC_FUNCTION: hdr_function(rt.header_type, rt.header_len); break;
+    case SC_SUBROUTINE: hdr_subroutine(); break;
+    case SC_PROGRAM:
+        if (runu.main_seen) error("F77 main previously detected");
+        note_main_program();
+        hdr_program();
+        break;
+    default:
+        if (runu.main_seen) error("stmt cannot exist outside of a routine");
+        note_main_program();
+        fst.implicit_main = true;
+        start_unnamed_unit("main__", SC_PROGRAM);
+        cs_push(CS_ROUTINE);
+        return;
+    }
+    cs_push(CS_ROUTINE);
+    st.header = true;
+}
+
+static bool is_header(int code) {
+    return code == SC_BLOCKDATA || code == SC_FUNCTION || code == SC_PROGRAM ||
+           code == SC_SUBROUTINE;
+}
+
+// Step 7: a type statement's length, and the typed FUNCTION check.
+static void type_statement_length(statement &st) {
+    st.length = statement_length(st.code);
+    if (is_typed_function(st.code) != SC_FUNCTION) return;
+    st.fn_keyword = st.code;
+    st.code = SC_FUNCTION;
+}
+
+// Steps 6 to 11 for one classified statement.
+static void dispatch(statement &st) {
+    ++runu.statements;
+    if (cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF && refused_in_logif(st.code))
+        error("invalid stmt following logical IF");
+    if (st.label && cs.top > 0 && cs.level[cs.top].kind == st.label && refused_as_do_end(st.code))
+        error("illegal DO loop termination");
+    if (st.code >= SC_TYPE_FIRST && st.code <= SC_TYPE_LAST && st.code != SC_DERIVEDTYPE &&
+        st.code != SC_ENDTYPE)
+        type_statement_length(st);
+    if (rt.unit_kind && is_header(st.code)) error("missing END statement");
+    if (!rt.unit_kind) {
+        open_unit(st);
+        if (st.header) return;
+    }
+    if (st.label && (st.code == SC_ELSE || st.code == SC_ELSEIF))
+        error("illegal label on ELSE, or ELSEIF");
+    if (special_statement(st.code)) return;
+    if (st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)
+        return specification_statement(st.code, st.length);
+    if (!rt.first_exec_seen) first_executable();
+    executable_statement(st.code, st.label);
+    rt.last_exec = st.code;
+}
+
+// Step 12: a logical IF body, a debug block and the DO loops ending on this label.
+static void close_statement(const statement &st) {
+    if (cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF) {
+        if (opt_on(OPT_CT, 'l')) {
+            newline_indent(-1, Hold);
+            ob_puts("}\n", Hold);
+        }
+        cs_pop();
+    }
+    if (rt.debug_block && !st.debug) {
+        ob_puts("#endif\n", Hold);
+        rt.debug_block = false;
+    }
+    while (cs.top > 0 && cs.level[cs.top].kind == CS_ELSEIF) {
+        newline_indent(-1, Hold);
+        ob_puts("}\n", Hold);
+        cs_pop();
+    }
+    while (st.label && cs.top > 0 && cs.level[cs.top].kind == st.label) {
+        newline_indent(-1, Hold);
+        ob_puts("}\n", Hold);
+        cs_pop();
+        do_pop();
+    }
+}
+
+// One statement; false at the end of the input.
+static bool one_statement() {
+    statement st;
+    bool body_of_logif = previous_was_logif;
+    if (!body_of_logif && !previous_ended_semicolon) st.label = read_label();
+    previous_was_logif = previous_ended_semicolon = false;
+    st.code = classify(true);
+    if (st.code == DEBUG_MARKER) {
+        st.debug = true;
+        st.code = classify(true);
+    }
+    verbose_line();
+    if (st.code == TK_EOF) return false;
+    if (st.code == TK_EOS) {
+        char text[TOKEN_BUF_SIZE];
+        next_token(text);
+        write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
+        return true;
+    }
+    if (st.code == TK_LITLINE) {
+        ob_puts(("LIT_LINE " + read_rest_as_literal()).c_str(), Hold);
+        return true;
+    }
+    if (st.code == SC_INCLUDE) not_yet_translated("INCLUDE");
+    if (st.debug && !rt.debug_block && !(st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)) {
+        ob_puts("#ifdef DEBUG\n", Hold);
+        rt.debug_block = true;
+    }
+    dispatch(st);
+    previous_was_logif = cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF && !body_of_logif;
+    if (previous_was_logif) return true;
+    previous_ended_semicolon = peek_char() == ';';
+    if (previous_ended_semicolon) next_char();
+    close_statement(st);
+    if (st.header)
+        keep_header_comments();
+    else
+        write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
+    return true;
+}
+
+// After an error: the rest of the statement is dropped.
+static void recover() {
+    previous_was_logif = previous_ended_semicolon = false;
+    try {
+        skip_statement();
+        char text[TOKEN_BUF_SIZE];
+        if (peek_token() == TK_EOS || peek_token() == ';') next_token(text);
+        if (cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF) cs_pop();
+    } catch (const stmt_abort &) {
     }
 }
 
 void translate_file(int) {
+    file_start();
     write_file_head();
-    char text[TOKEN_BUF_SIZE];
     for (;;) {
         try {
-            label_text();
-            int t = peek_token();
-            if (t == TK_EOF) return;
-            if (t == TK_EOS) {
-                next_token(text);
-                continue;
-            }
-            ++statements;
-            skip_statement();
+            if (!one_statement()) break;
         } catch (const stmt_abort &) {
+            if (diag.error_count >= FILE_ERROR_ABANDON) return;
+            recover();
         }
+    }
+    try {
+        end_of_file();
+    } catch (const stmt_abort &) {
     }
 }

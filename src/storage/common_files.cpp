@@ -2,8 +2,8 @@
 // so there are no blocks to read or write.
 #include "storage/common_files.h"
 
-void read_common_sizes(const std::string &) {}
-void write_common_sizes(const std::string &) {}
-void write_common_externs(const std::string &) {}
-void write_common_definitions(const std::string &) {}
+void read_comsiz(const std::string &) {}
+void write_comsiz(const std::string &) {}
+void write_projexts(const std::string &) {}
+void write_projextd(const std::string &) {}
 void reset_common_file_state() {}

@@ -4,9 +4,9 @@
 
 #include <string>
 
-void read_common_sizes(const std::string &path);
-void write_common_sizes(const std::string &path);
-void write_common_externs(const std::string &path);
-void write_common_definitions(const std::string &path);
+void read_comsiz(const std::string &path);
+void write_comsiz(const std::string &path);
+void write_projexts(const std::string &path);
+void write_projextd(const std::string &path);
 // Per file: forget the COMMON blocks met in the previous file.
 void reset_common_file_state();

@@ -1,0 +1,229 @@
+// src/stmt/blocks.cpp - the block statements the routine driver brackets itself: IF constructs,
+// DO and END DO, CONTINUE, CYCLE and EXIT, SELECT CASE, and the construct-name checks.
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "input/token.h"
+#include "output/outbuf.h"
+#include "stmt/braces.h"
+#include "stmt/classify.h"
+#include "stmt/pending_handlers.h"
+#include "stmt/routine.h"
+#include "stmt/routine_parts.h"
+
+static cs_entry &top() { return cs.level[cs.top]; }
+static bool top_is(long a, long b = 0) { return cs.top > 0 && (top().kind == a || top().kind == b); }
+
+static void line(int delta, const char *text) {
+    newline_indent(delta, Hold);
+    ob_puts(text, Hold);
+    ob_putc('\n', Hold);
+}
+
+// The statement's construct name (NAME: before the keyword) goes to the entry just pushed.
+static void take_construct_name() {
+    snprintf(top().name, sizeof top().name, "%s", construct_name);
+}
+
+// A construct name repeated after the keywords, upper case; "" when none follows.
+static std::string name_after_keywords() {
+    if (peek_token() != TK_NAME) return "";
+    char text[TOKEN_BUF_SIZE];
+    next_token(text);
+    std::string name(text, strnlen(text, CONSTRUCT_NAME_LEN));
+    for (char &c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// ELSE IF, CASE, CASE DEFAULT: a missing name warns, a different one is an error; the stored
+// name then becomes the statement's.
+static void check_intermediate_name(const char *keyword, const char *construct) {
+    if (!opt_on(OPT_FX, '9') || !top().name[0]) return;
+    std::string given = name_after_keywords();
+    if (given.empty())
+        warn2f("missing %s construct name", keyword);
+    else if (given != top().name)
+        error_continue(strf("construct name for %s differs w/%s: %s", keyword, top().name, construct));
+    snprintf(construct_name, sizeof construct_name, "%s", top().name);
+}
+
+// END IF, END DO, END SELECT: the name must be repeated.
+static void check_closing_name(const char *keyword, const char *construct) {
+    if (!opt_on(OPT_FX, '9') || !top().name[0]) return;
+    if (name_after_keywords() != top().name)
+        error_continue(strf("missing %s construct name, or differs w/ %s: %s", keyword, top().name,
+                            construct));
+}
+
+void stmt_if() {
+    if (top_is(CS_LOGIF)) error("invalid stmt following logical IF");
+    if (!if_stmt()) return;
+    char text[TOKEN_BUF_SIZE];
+    if (opts.vendor == VND_HAR && peek_token() == TK_EOS) {
+        open_brace(Hold);
+        cs_push(CS_IF);
+        return;
+    }
+    if (peek_token() == TK_NAME) {
+        next_token(text);
+        if (strcmp(text, "then") == 0) {
+            open_brace(Hold);
+            ob_putc('\n', Hold);
+            cs_push(CS_IF);
+            take_construct_name();
+            return;
+        }
+        push_token(TK_NAME, text);
+    }
+    if (opt_on(OPT_CT, 'l')) ob_puts("{", Hold);
+    ob_putc('\n', Hold);
+    cs_push(CS_LOGIF);
+}
+
+void stmt_else() {
+    if (!top_is(CS_IF)) error("illegal ELSE");
+    long exit_label = top().exit_label;
+    cs_pop();
+    else_line();
+    cs_push(CS_ELSE);
+    if (opts.vendor == VND_HAR) top().exit_label = exit_label;
+}
+
+void stmt_elseif() {
+    if (!top_is(CS_IF)) error("illegal ELSEIF");
+    elseif_line();
+    check_intermediate_name("ELSEIF", "IF");
+}
+
+// The Harris exit label of a construct, on the line after its end.
+static void exit_label_line(const cs_entry &e) {
+    if (e.exit_label) line(-1, strf("LX_%ld:;", e.exit_label).c_str());
+}
+
+void stmt_endif(long label) {
+    if (!top_is(CS_IF, CS_ELSE)) error("illegal ENDIF");
+    if (label) line(0, ";");
+    endif_line();
+    ob_putc('\n', Hold);
+    exit_label_line(top());
+    check_closing_name("ENDIF", "IF");
+    cs_pop();
+}
+
+void stmt_do() {
+    char text[TOKEN_BUF_SIZE];
+    bool alone = peek_token() == TK_EOS;
+    if (alone && opts.vendor == VND_HAR) {
+        line(0, "do{");
+        return cs_push(CS_HDO);
+    }
+    if (alone && opt_on(OPT_FX, '9')) {
+        newline_indent(0, Hold);
+        ob_puts("while( 1 )", Hold);
+        open_brace(Hold);
+        ob_putc('\n', Hold);
+        cs_push(CS_DO);
+        return take_construct_name();
+    }
+    long do_label = 0;
+    if (peek_token() == TK_INT) {
+        next_token(text);
+        do_label = strtol(text, nullptr, 10);
+        cs_push(do_label);
+        if (peek_token() == ',') next_token(text);
+    }
+    bool is_while = false;
+    if (peek_token() == TK_NAME) {
+        next_token(text);
+        is_while = strcmp(text, "while") == 0;
+        push_token(TK_NAME, text);
+    }
+    if (!is_while) {
+        if (!do_label && !opt_on(OPT_FX, 'm')) error("expecting DO label");
+        if (!do_label) cs_push(CS_DO);
+        take_construct_name();
+        return do_stmt();
+    }
+    if (!opt_on(OPT_FX, 'm')) error("expecting DO label (not WHILE)");
+    if (!do_label) cs_push(CS_DOWHILE);
+    take_construct_name();
+    dowhile_stmt();
+}
+
+void stmt_dowhile() {
+    cs_push(CS_DOWHILE);
+    take_construct_name();
+    dowhile_stmt();
+}
+
+void stmt_enddo(long label) {
+    if (top_is(CS_DO, CS_DOWHILE)) {
+        check_closing_name("ENDDO", "DO");
+        cs_entry e = top();
+        if (e.flags & CSF_CYCLE) line(-1, (std::string(e.name) + "_CONT:").c_str());
+        bool less = opt_on(OPT_S, 'b') || opt_on(OPT_S, 'n');
+        line(less ? -1 : 0, label || (e.flags & CSF_CYCLE) ? ";}" : "}");
+        if (e.flags & CSF_EXIT) line(-1, (std::string(e.name) + "_BREAK:").c_str());
+        if (e.kind == CS_DO) do_pop();
+        return cs_pop();
+    }
+    if (label && top_is(label)) return stmt_continue(label);
+    error("illegal ENDDO");
+}
+
+void stmt_continue(long label) {
+    if (label && is_do_terminator(label)) return;
+    line(0, ";");
+}
+
+void stmt_cycle_exit(bool is_exit) {
+    std::string name = name_after_keywords();
+    int level = name.empty() ? 0 : cs_find_name(name.c_str());
+    if (!name.empty() && !level)
+        error(strf("%s %s doesn't match surrounding DO construct names", is_exit ? "EXIT" : "CYCLE",
+                   name.c_str()));
+    if (level && level != cs_find_loop()) {
+        cs.level[level].flags |= is_exit ? CSF_EXIT : CSF_CYCLE;
+        line(0, strf("goto %s_%s;", name.c_str(), is_exit ? "BREAK" : "CONT").c_str());
+        return;
+    }
+    line(0, is_exit ? "break;" : "continue;");
+}
+
+// An error that lets the routine's translation go on: the statement is dropped.
+static void refuse(const char *msg) {
+    error_continue(msg);
+    skip_statement();
+}
+
+void stmt_select() {
+    cs_push(CS_SELECT);
+    take_construct_name();
+    select_stmt();
+}
+
+void stmt_case() {
+    if (!top_is(CS_SELECT, CS_DEFAULT)) return refuse("illegal CASE");
+    case_stmt();
+    check_intermediate_name("CASE", "SELECT");
+}
+
+void stmt_case_default() {
+    if (!top_is(CS_SELECT)) return refuse("illegal CASE");
+    check_intermediate_name("CASE DEFAULT", "SELECT");
+    std::string name = top().name;
+    cs_pop();
+    cs_push(CS_DEFAULT);
+    snprintf(top().name, sizeof top().name, "%s", name.c_str());
+    case_default();
+}
+
+void stmt_endselect() {
+    if (!top_is(CS_DEFAULT, CS_SELECT)) return refuse("illegal END SELECT");
+    check_closing_name("ENDSELECT", "SELECT");
+    line(-1, "}");
+    cs_pop();
+}

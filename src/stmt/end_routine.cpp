@@ -1,0 +1,169 @@
+// src/stmt/end_routine.cpp - END: the routine's closing code, its assembly into the C file in a
+// fixed order, and the end of a file (fragments, units left open).
+#include <cstring>
+#include <string>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "input/token.h"
+#include "output/outbuf.h"
+#include "stmt/classify.h"
+#include "stmt/routine.h"
+#include "stmt/routine_parts.h"
+#include "stmt/units.h"
+#include "symbols/symbol.h"
+
+static void line(int delta, const char *text) {
+    newline_indent(delta, Hold);
+    ob_puts(text, Hold);
+    ob_putc('\n', Hold);
+}
+
+// -FX=9: END FUNCTION, END SUBROUTINE ... must name the unit; its name may follow.
+static void end_words() {
+    if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
+    char word[TOKEN_BUF_SIZE];
+    next_token(word);
+    if (rt.unit_kind == SC_FUNCTION && strcmp(word, "function") != 0)
+        error_continue("expecting END FUNCTION");
+    if (rt.unit_kind == SC_SUBROUTINE && strcmp(word, "subroutine") != 0)
+        error_continue("expecting END SUBROUTINE");
+    if (peek_token() == TK_NAME) next_token(word);
+}
+
+// What runs when control falls through to END: unless the routine just returned, stopped or
+// jumped away.
+static void fall_through_epilogue(long label) {
+    bool left = rt.last_exec == SC_RETURN || rt.last_exec == SC_STOP ||
+                (rt.last_exec == SC_GOTO && !label);
+    if (left) return;
+    if (opt_given(OPT_CD)) write_return_dump(rt.unit_kind, Hold);
+    if (rt.unit_kind == SC_PROGRAM) {
+        if (!fst.io_used) fst.io_used = 1;
+        ob_puts("\tclos_units();\n\texit(0);\n", Hold);
+    } else if (rt.unit_kind == SC_FUNCTION) {
+        write_return_value(0, Hold);
+    } else if (rt.unit_kind == SC_SUBROUTINE) {
+        line(0, "return;");
+    }
+}
+
+// #include <kvio.h> and <complx.h> stand just before the first routine that needs them.
+static void runtime_includes() {
+    if (fst.io_used == 1) {
+        ob_puts("#include <kvio.h>\n", Passthru);
+        fst.io_used = 2;
+    }
+    if (fst.complex_used == 1) {
+        ob_puts("#include <complx.h>\n", Passthru);
+        fst.complex_used = 2;
+    }
+}
+
+static void unused_function_values() {
+    if (rt.unit_kind != SC_FUNCTION) return;
+    for (int i = 0; i < ue.count; ++i) {
+        symbol *v = ue.ep[i]->value;
+        if (v && !(v->flags & SF_SET))
+            warn1f("function name (%s) was not used as an lvalue", ue.ep[i]->proc->name);
+    }
+}
+
+static void routine_header(bool fragment) {
+    if (rt.unit_kind == SC_PROGRAM && !fragment) {
+        ob_puts("\nmain( int argc, char *argv[] )\n{\n", Passthru);
+        ob_puts(rt.header_comments.c_str(), Passthru);
+    } else if (fragment) {
+        if (opt_on(OPT_S, 'v')) ob_puts("\n\t/* <<<FRAGMENT TRANSLATED>>> */\n\n", Passthru);
+    } else if (ue.count > 1) {
+        write_entry_scheme(Passthru);
+    } else {
+        write_header(0, Passthru);
+    }
+}
+
+static void local_declarations() {
+    declare_by_type(Passthru);
+    write_globalref_decls(Passthru);
+    write_record_args(Passthru);
+    if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
+    ob_putc('\n', Passthru);
+}
+
+// Program start, -CD entry code and the alternate-return reset.
+static void routine_prologue(bool fragment) {
+    const char *name = rt.unit ? rt.unit->name : "";
+    if (rt.unit_kind == SC_PROGRAM && !fragment) {
+        ob_puts("\tf77ini(argc,argv);\n", Passthru);
+        if (opt_given(OPT_CD))
+            ob_puts("#ifdef DEBUG_FUN\n\tINI_DEBUG_FP\n\tfputs( \"<+>main()\\n\", debug_fp );\n"
+                    "#endif\n", Passthru);
+    } else if (opt_given(OPT_CD)) {
+        ob_puts("#ifdef DEBUG_FUN\n", Passthru);
+        ob_puts(strf("\tfputs( \"<+>%s()\\n\", debug_fp );\n", name).c_str(), Passthru);
+        ob_append(Passthru, Tempcda);
+        ob_puts("#endif\n", Passthru);
+    }
+    if (ue.altret && (ue.altret->flags & SF_USED)) {
+        const char *c = cref(ue.altret, 1);
+        std::string text = strf("\tif( %s ) *%s = 0;\n", c, c);
+        ob_puts(text.c_str(), Passthru);
+    }
+    if (ue.count > 1) write_entry_switch(Passthru);
+}
+
+// The C function of the finished unit, into Passthru, in its fixed order.
+static void assemble(bool fragment) {
+    if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
+    evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    if (!ob_enabled(Passthru)) return;
+    routine_header(fragment);
+    local_declarations();
+    routine_prologue(fragment);
+    ob_append(Passthru, Hold);
+}
+
+void stmt_end(long label) {
+    fst.implicit_main = false;
+    if (label) line(0, ";");
+    end_words();
+    if (ob_enabled(Hold)) {
+        fall_through_epilogue(label);
+        newline_indent(-1, Hold);
+        ob_puts(opt_on(OPT_S, 'v') ? "} /*end of function*/" : "}", Hold);
+        end_statement();
+    }
+    runtime_includes();
+    unused_function_values();
+    assemble(false);
+    if (diag.error_count > 0)
+        ob_set_enabled(Passthru, false);
+    else if (opt_on(OPT_V, 'n'))
+        printf(" No. of stmts in %s(): %ld\n", rt.unit ? rt.unit->name : "",
+               runu.statements - rt.stmts_at_start);
+    rt.unit_kind = 0;
+    cs_check_end();
+}
+
+// A file that ends inside an implicit main program becomes a fragment.
+static void fragment() {
+    notice_warning("NO FUNCTION/SUBROUTINE/etc. or END - Fragment assumed!");
+    rt.unit = unit_symbol("_fragment_");
+    if (!rt.first_exec_seen) first_executable();
+    runtime_includes();
+    assemble(true);
+    rt.unit_kind = 0;
+}
+
+void end_of_file() {
+    try {
+        cs_check_end();
+    } catch (const stmt_abort &) {
+    }
+    if (fst.implicit_main)
+        fragment();
+    else if (rt.unit_kind)
+        error_continue("missing END statement");
+    if (runu.named_blockdata_in_file && runu.main_seen && runu.main_file != fst.file_name)
+        warn1("suggest moving NAMED block data to file with F77 MAIN");
+}

@@ -1,0 +1,62 @@
+// src/stmt/routine_reset.cpp - the start of a file and of every routine, and the units that
+// begin without a header statement.
+#include <string>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "expr/xtree.h"
+#include "input/include_stack.h"
+#include "input/reader.h"
+#include "output/outbuf.h"
+#include "stmt/routine.h"
+#include "stmt/routine_parts.h"
+#include "stmt/stmt_comments.h"
+#include "stmt/units.h"
+#include "symbols/symbol.h"
+#include "symbols/typestmt.h"
+
+void not_yet_translated(const char *what) {
+    errorf("%s statements are not translated yet", what);
+}
+
+void file_start() {
+    while (cs.top > 0) cs_pop();
+    fst = file_state{};
+    fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
+    fst.file_name = current_file_name() ? current_file_name() : "";
+    runu.named_blockdata_in_file = false;
+    routine_reset();
+    rt.pending_label.clear();
+}
+
+// The pending label survives: it belongs to the statement that opens the routine.
+void routine_reset() {
+    std::string label = rt.pending_label;
+    rt = routine_state{};
+    rt.pending_label = label;
+    rt.stmts_at_start = runu.statements;
+    rt.save_all = opt_on(OPT_FX, 'k');
+    reset_entries();
+    xt_endroutine();
+    implicit_reset();
+    reset();
+}
+
+void note_main_program() {
+    runu.main_seen = true;
+    runu.main_file = fst.file_name;
+}
+
+void start_unnamed_unit(const char *name, int unit_kind) {
+    rt.unit = unit_symbol(name);
+    rt.unit_kind = unit_kind;
+}
+
+// The comments after a unit header go behind the C function's opening brace.
+void keep_header_comments() {
+    outbuf *ob = Temp;
+    ob_reset(ob);
+    write_pending_comments(ob, false);
+    rt.header_comments = ob_text(ob);
+    ob_reset(ob);
+}

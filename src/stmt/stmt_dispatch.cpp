@@ -1,0 +1,185 @@
+// src/stmt/stmt_dispatch.cpp - dispatch of specification and executable statements to their
+// handlers, the statements passed through literally, and the first executable statement.
+#include <string>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "input/reader.h"
+#include "input/token.h"
+#include "output/outbuf.h"
+#include "stmt/classify.h"
+#include "stmt/pending_handlers.h"
+#include "stmt/routine.h"
+#include "stmt/routine_parts.h"
+#include "stmt/units.h"
+#include "symbols/symbol.h"
+#include "symbols/typestmt.h"
+
+[[noreturn]] static void unrecognized() { error("unrecognized token at begining of line"); }
+
+int statement_length(int code) {
+    if (code == SC_CHARACTER) {
+        int n = opt_on(OPT_FX, '9') ? char_length90() : char_length();
+        return n ? n : 1;
+    }
+    return opt_on(OPT_FX, '9') ? 0 : length_spec();
+}
+
+// DECODE, ENCODE and OPTIONS are copied into the C text as they stand.
+static void pass_through(const char *warning) {
+    warn1(warning);
+    --runu.statements;
+    std::string line = std::string("LIT_LINE ") + stmt_keyword() + read_rest_as_literal();
+    ob_puts(line.c_str(), Hold);
+}
+
+bool special_statement(int code) {
+    switch (code) {
+    case SC_ENTRY: stmt_entry(); return true;
+    case SC_DECODE:
+    case SC_ENCODE:
+        pass_through("unsupported DECODE/ENCODE statement passed through literally");
+        return true;
+    case SC_OPTIONS:
+        if (!opt_on(OPT_FXV, 'o')) return false;
+        pass_through("unsupported OPTIONS statement passed through literally");
+        return true;
+    case SC_FORMAT:
+        if (!fst.io_used) fst.io_used = 1;
+        format_stmt(0);
+        return true;
+    case SC_INTERFACE:
+        skip_statement();
+        stmt_interface();
+        return true;
+    default: return false;
+    }
+}
+
+// Specification statements other than type statements; all need their option (stmt_enabled).
+struct spec_row {
+    int code;
+    void (*handler)();
+};
+static const spec_row spec_table[] = {
+    {SC_ALLOCATABLE, stmt_allocatable},
+    {SC_AUTOMATIC, [] { stmt_auto_static(true); }},
+    {SC_STATIC, [] { stmt_auto_static(false); }},
+    {SC_COMMON, common_stmt},
+    {SC_SPECIALCOMMON, skip_statement},
+    {SC_DATA, [] { data_stmt(rt.unit_kind); }},
+    {SC_DIMENSION, stmt_dimension},
+    {SC_EQUIVALENCE, equivalence_stmt},
+    {SC_EXTERNAL, external_stmt},
+    {SC_IMPLICIT, implicit_stmt},
+    {SC_IMPLICITNONE, implicit_none},
+    {SC_INTRINSIC, intrinsic_stmt},
+    {SC_NAMELIST, namelist_stmt},
+    {SC_PARAMETER, stmt_parameter},
+    {SC_POINTER, [] { opt_on(OPT_FX, '9') ? stmt_pointer90() : cray_pointer_stmt(); }},
+    {SC_TARGET, stmt_target},
+    {SC_SAVE, stmt_save},
+    {SC_RECORD, record_stmt},
+    {SC_STRUCTURE, structure_stmt},
+};
+
+void specification_statement(int code, int length) {
+    if (rt.first_exec_seen && code != SC_DATA)
+        error("specification stmts must come before data & executable code");
+    if (code == SC_DERIVEDTYPE && opt_on(OPT_FX, '9')) return derived_type_stmt();
+    if (code >= KW_BYTE && code <= KW_REAL) {
+        if (opt_on(OPT_FX, '9'))
+            typestmt90(code, length, rt.unit_kind);
+        else
+            typestmt(code, length, rt.unit_kind);
+        return;
+    }
+    if (stmt_enabled(code))
+        for (const spec_row &r : spec_table)
+            if (r.code == code) return r.handler();
+    unrecognized();
+}
+
+// The settling done once, at a routine's first executable statement.
+void first_executable() {
+    rt.first_exec_seen = true;
+    for (int i = 1; i <= nsymbols; ++i) {
+        symbol *s = symbols[i];
+        if (!s->type && s->cls <= CL_VAR) implicit_type(s);
+    }
+    for (int i = 1; i <= nsymbols; ++i) {
+        symbol *s = symbols[i];
+        if (s->type != F_CHAR) continue;
+        char_storage(s);
+        if (opt_on(OPT_STR, 'l')) fixstr_suffix(s);
+    }
+    if (opt_on(OPT_S, 'y'))
+        for (int i = 1; i <= nsymbols; ++i)
+            if (!(symbols[i]->flags & SF_DUMMY)) shroud_name(symbols[i]);
+}
+
+static void io_statement(int code) {
+    if (!fst.io_used) fst.io_used = 1;
+    switch (code) {
+    case SC_PRINT: return print_stmt();
+    case SC_READ: return read_stmt();
+    case SC_WRITE: return write_stmt(false);
+    case SC_REWRITE: return write_stmt(true);
+    default: return file_stmt(code);
+    }
+}
+
+static bool is_io(int code) {
+    switch (code) {
+    case SC_PRINT: case SC_READ: case SC_WRITE: case SC_OPEN: case SC_CLOSE: case SC_INQUIRE:
+    case SC_BACKSPACE: case SC_ENDFILE: case SC_REWIND: case SC_DELETE: case SC_FIND:
+    case SC_REWRITE: case SC_UNLOCK:
+        return true;
+    default: return false;
+    }
+}
+
+static bool is_harris(int code) {
+    return code == SC_WHILE || code == SC_LOOP || code == SC_FOR ||
+           (code >= SC_ENDLOOP && code <= SC_ENDFOR) || (code >= SC_EXITDO && code <= SC_EXITWHILEIF);
+}
+
+void executable_statement(int code, long label) {
+    if (is_io(code)) return io_statement(code);
+    if (is_harris(code) && opts.vendor == VND_HAR) return harris_statement(code, label);
+    switch (code) {
+    case SC_ASSIGNMENT: return assign_stmt();
+    case SC_ALLOCATE: return stmt_allocate(false);
+    case SC_DEALLOCATE: return stmt_allocate(true);
+    case SC_ASSIGN: return assign_stmt_label();
+    case SC_CALL: call_stmt(); return;
+    case SC_CONTINUE: return stmt_continue(label);
+    case SC_CYCLE: return stmt_cycle_exit(false);
+    case SC_EXIT: return stmt_cycle_exit(true);
+    case SC_DO: return stmt_do();
+    case SC_DOWHILE: return stmt_dowhile();
+    case SC_ELSE: return stmt_else();
+    case SC_ELSEIF: return stmt_elseif();
+    case SC_ENDIF: return stmt_endif(label);
+    case SC_IF: return stmt_if();
+    case SC_END: return stmt_end(label);
+    case SC_ENDDO: return stmt_enddo(label);
+    case SC_GOTO:
+        if (label && cs.top > 0 && cs.level[cs.top].kind == label && peek_token() == TK_INT)
+            error("illegal DO loop termination");
+        goto_stmt();
+        return;
+    case SC_NULLIFY: return stmt_nullify();
+    case SC_RETURN: return stmt_return(rt.unit_kind);
+    case SC_PAUSE:
+    case SC_STOP: return stop_pause_stmt(code);
+    case SC_SELECTCASE: return stmt_select();
+    case SC_CASE: return stmt_case();
+    case SC_CASEDEFAULT: return stmt_case_default();
+    case SC_ENDSELECT: return stmt_endselect();
+    case SC_NONE:
+        if (opts.vendor == VND_HAR) return;
+        break;
+    }
+    unrecognized();
+}
