@@ -60,7 +60,7 @@ inline reader_run read_file(const std::string &name) {
         open_source_reading();
         std::string stmt;
         bool at_start = true;
-        for (int guard = 0; guard < 1000000; ++guard) {
+        for (int guard = 0; guard < 50000000; ++guard) {
             if (at_start) {
                 std::string label = label_text();
                 stmt = label.empty() ? "" : label + ":";
