@@ -24,7 +24,8 @@ static void continuation(int level, outbuf *ob)
 
 void decl_separator(const symbol *item, int level, outbuf *ob)
 {
-    ob_puts(opt_on(OPT_S, 's') || opt_on(OPT_S, 'y') ? "," : ", ", ob);
+    ob_putc(',', ob);
+    bool blank = !opt_on(OPT_S, 's') && !opt_on(OPT_S, 'y');
     if (item && item->cmt) {
         ob_putc(opt_on(OPT_S, 'i') ? '\t' : ' ', ob);
         emit_comment_line(item->cmt, ob);
@@ -32,6 +33,8 @@ void decl_separator(const symbol *item, int level, outbuf *ob)
         ob_puts("  ", ob);
     } else if (ob_column(ob, opts.tab_width) > WRAP_COLUMN) {
         continuation(level, ob);
+    } else if (blank) {
+        ob_putc(' ', ob);
     }
 }
 

@@ -47,7 +47,9 @@ static std::vector<symbol *> members()
     return list;
 }
 
-static const char *member_name(const symbol *s) { return cref(is_altret(s) ? ue.altret : s, 1); }
+// Members and their copies carry the arguments' C spelling.
+static const char *spelling(const symbol *s) { return s->cname ? s->cname : s->name; }
+static const char *member_name(const symbol *s) { return spelling(is_altret(s) ? ue.altret : s); }
 
 static void write_member_struct(const std::vector<symbol *> &list, outbuf *ob)
 {
@@ -56,7 +58,7 @@ static void write_member_struct(const std::vector<symbol *> &list, outbuf *ob)
         ob_putc('\t', ob);
         write_decl_type(s->type, DK_ARG, ob);
         write_declarator(s, DK_ARG, ob);
-        if (has_length_member(s)) ob_puts(strf(";   int %s_L", cref(s, 1)).c_str(), ob);
+        if (has_length_member(s)) ob_puts(strf(";   int %s_L", spelling(s)).c_str(), ob);
         ob_puts(";\n", ob);
     }
     ob_puts(strf("\t} _%s;\n", routine_name()).c_str(), ob);
@@ -82,9 +84,10 @@ static void write_wrapper(int entry, outbuf *ob)
     write_header(entry, ob);
     for (int k = 0; k < ep->count; k++) {
         const symbol *a = ep->args[k];
-        const char *arg = cref(a, 1);
-        ob_puts(strf("\t_%s.%s = %s;", rn, member_name(a), arg).c_str(), ob);
-        if (assumed_length(a)) ob_puts(strf("   _%s.%s%s = %s%s;", rn, arg, "_L", arg, "_L").c_str(), ob);
+        std::string arg = spelling(a), member = member_name(a);
+        ob_puts(strf("\t_%s.%s = %s;", rn, member.c_str(), arg.c_str()).c_str(), ob);
+        if (assumed_length(a))
+            ob_puts(strf("   _%s.%s%s = %s%s;", rn, member.c_str(), "_L", arg.c_str(), "_L").c_str(), ob);
         ob_putc('\n', ob);
     }
     ob_puts(strf("\t_%s_( %d );\n", rn, entry).c_str(), ob);
@@ -103,7 +106,7 @@ static void write_body_head(const std::vector<symbol *> &list, outbuf *ob)
         decl_indent(ob);
         write_decl_type(s->type, DK_ARG, ob);
         write_declarator(s, DK_ARG, ob);
-        const char *m = cref(s, 1);
+        const char *m = spelling(s);
         ob_puts(strf(" = _%s.%s;", rn, m).c_str(), ob);
         if (assumed_length(s)) ob_puts(strf("   int %s%s = _%s.%s%s;", m, "_L", rn, m, "_L").c_str(), ob);
         ob_putc('\n', ob);

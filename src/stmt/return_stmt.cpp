@@ -14,7 +14,7 @@ static std::string return_value_text(int entry)
 
 void write_return_value(int entry, outbuf *ob)
 {
-    newline_indent(0, ob);
+    decl_indent(ob);
     ob_puts(return_value_text(entry).c_str(), ob);
     ob_putc('\n', ob);
 }
