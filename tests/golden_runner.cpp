@@ -3,9 +3,9 @@
 //
 // A case is a folder holding `args` (the korv arguments, one line), its input files, and
 // `expected/` with `status`, `stdout` and each file korv must write. With KORVA_UPDATE=1 the
-// expected files are rewritten from what korv did, for review with git diff. When the run-time
-// headers exist, every C file of a case without errors must compile with the reference build,
-// and a case with errors must not yield C that compiles.
+// expected files are rewritten from what korv did, for review with git diff. Every C file must
+// compile with the reference build (syntax only), except the C of a source with errors, which
+// must not.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,14 +40,15 @@ static std::vector<std::string> words(const std::string &line) {
     return out;
 }
 
-// Runs argv in dir with env, standard output to out_file; returns the exit status.
+// Runs argv in dir with env, standard output to out_file (standard error too, unless it is
+// dropped); returns the exit status.
 static int run(const std::vector<std::string> &argv, const std::vector<std::string> &env,
                const fs::path &dir, const fs::path &out_file, bool quiet_stderr) {
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
         if (!freopen(out_file.c_str(), "w", stdout)) _exit(127);
-        if (quiet_stderr && !freopen("/dev/null", "w", stderr)) _exit(127);
+        if (quiet_stderr ? !freopen("/dev/null", "w", stderr) : dup2(1, 2) < 0) _exit(127);
         if (!freopen("/dev/null", "r", stdin)) _exit(127);
         std::vector<char *> a, e;
         for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
@@ -110,10 +111,12 @@ struct golden_case {
         return run(argv, env, work, work / ".gcc.out", false) == 0;
     }
 
-    void check_compiles(const std::set<fs::path> &written, bool had_errors) {
+    // A C file of a source with errors ends in an #error line; every other one must compile.
+    void check_compiles(const std::set<fs::path> &written) {
         if (!fs::exists(runtime / "kvrt.h")) return;
         for (auto &p : written) {
             if (p.extension() != ".c") continue;
+            bool had_errors = read_file(work / p).find("\n#error ") != std::string::npos;
             bool ok = compiles(work / p);
             if (!had_errors && !ok) fail(p.string() + " does not compile:\n" + read_file(work / ".gcc.out"));
             if (had_errors && ok) fail(p.string() + " compiles although the source had errors");
@@ -142,7 +145,7 @@ struct golden_case {
             for (auto &p : files_below(dir / "expected"))
                 if (p != "status" && p != "stdout" && !written.count(p))
                     fail("expected file not written: " + p.string());
-        check_compiles(written, console.find("ERROR:") != std::string::npos);
+        check_compiles(written);
         return failures ? 1 : 0;
     }
 };
@@ -153,7 +156,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     golden_case c;
-    c.dir = fs::absolute(argv[1]);
+    std::string dir = argv[1];
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    c.dir = fs::absolute(dir);
     c.korv = fs::absolute(argv[2]);
     c.runtime = fs::absolute(argv[3]);
     const char *tmp = getenv("TMPDIR");

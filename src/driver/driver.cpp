@@ -176,6 +176,9 @@ static void translate_one(int number, const std::string &name) {
     diag_reset_file();
     std::string input = opts.input_dir + with_default_extension(name);
     std::string out = output_path(input, opt_on(OPT_CT, 'n') ? ".h" : ".c");
+    // The no-comments switch is set before the first line is read, so that a comment on the
+    // file's first line is kept.
+    set_no_comments(opt_on(OPT_S, 'y'));
     push_source(input, "");
     open_source_reading();
     if (!opt_given(OPT_PRO)) {
@@ -184,7 +187,6 @@ static void translate_one(int number, const std::string &name) {
         run.out_path = out;
     }
     setup_buffers_for_file(run.out_file);
-    set_no_comments(opt_on(OPT_S, 'y'));
     verbose_processing("FORTRAN", input);
     reset_common_file_state();
     reset_include_file_state();

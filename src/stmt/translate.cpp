@@ -162,10 +162,18 @@ static void close_statement(const statement &st) {
     }
 }
 
+// The statement's end: a ';' lets the next statement follow on the same line.
+static void consume_statement_end() {
+    char text[TOKEN_BUF_SIZE];
+    if (peek_token() != TK_EOS && peek_token() != ';') skip_statement();
+    previous_ended_semicolon = next_token(text) == ';';
+}
+
 // One statement; false at the end of the input.
 static bool one_statement() {
     statement st;
     bool body_of_logif = previous_was_logif;
+    if (!body_of_logif) write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
     if (!body_of_logif && !previous_ended_semicolon) st.label = read_label();
     previous_was_logif = previous_ended_semicolon = false;
     st.code = classify(true);
@@ -175,12 +183,7 @@ static bool one_statement() {
     }
     verbose_line();
     if (st.code == TK_EOF) return false;
-    if (st.code == TK_EOS) {
-        char text[TOKEN_BUF_SIZE];
-        next_token(text);
-        write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
-        return true;
-    }
+    if (st.code == TK_EOS) return true;
     if (st.code == TK_LITLINE) {
         ob_puts(("LIT_LINE " + read_rest_as_literal()).c_str(), Hold);
         return true;
@@ -193,13 +196,9 @@ static bool one_statement() {
     dispatch(st);
     previous_was_logif = cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF && !body_of_logif;
     if (previous_was_logif) return true;
-    previous_ended_semicolon = peek_char() == ';';
-    if (previous_ended_semicolon) next_char();
+    consume_statement_end();
     close_statement(st);
-    if (st.header)
-        keep_header_comments();
-    else
-        write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
+    if (st.header) keep_header_comments();
     return true;
 }
 
@@ -207,9 +206,7 @@ static bool one_statement() {
 static void recover() {
     previous_was_logif = previous_ended_semicolon = false;
     try {
-        skip_statement();
-        char text[TOKEN_BUF_SIZE];
-        if (peek_token() == TK_EOS || peek_token() == ';') next_token(text);
+        consume_statement_end();
         if (cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF) cs_pop();
     } catch (const stmt_abort &) {
     }
