@@ -15,7 +15,7 @@ constexpr int MAX_OPTIONS_TEXT = 510;      // characters of an #options line
 // Runaway expansion: expansions in a row that deliver no token, expansions while one source
 // line is read, built-in calls nested in their own arguments.
 constexpr int MAX_EXPANSION_CHAIN = 256;
-constexpr long MAX_LINE_EXPANSIONS = 65536;
+constexpr long MAX_LINE_EXPANSIONS = 10000;
 constexpr int MAX_BUILTIN_NESTING = 64;
 
 // Records.

@@ -35,12 +35,15 @@ static void close_file_levels(int source_level) {
     if (open) error_continue("missing #endif at end of file");
 }
 
-static void push_level(bool cond) {
+// A new level, its branch not (yet) translated; a condition in error leaves it so.
+static cond_level &push_level() {
     if (depth == MAX_COND_LEVELS) limit_error_at("conditional pp stmts nested too deeply");
     reader_hook.source_ended = close_file_levels;
-    bool outer = pp_active();
-    levels[depth++] = {outer, outer && cond, outer && cond, false, source_depth()};
+    levels[depth] = {pp_active(), false, false, false, source_depth()};
+    return levels[depth++];
 }
+
+static void decide(cond_level &l, bool cond) { l.active = l.taken = cond; }
 
 // ifdef and ifndef: the name read as written.
 static bool name_defined() {
@@ -55,21 +58,33 @@ static cond_level &top_level(const char *misplaced) {
     return levels[depth - 1];
 }
 
-static void cond_if(const char *) { push_level(pp_active() && eval_condition(cdollar_line()) != 0); }
-static void cond_ifdef(const char *) { push_level(pp_active() && name_defined()); }
-static void cond_ifndef(const char *) { push_level(pp_active() && !name_defined()); }
+static void cond_if() {
+    cond_level &l = push_level();
+    if (l.outer_active) decide(l, eval_condition(cdollar_line()) != 0);
+}
 
-static void cond_elif(const char *) {
+static void cond_ifdef() {
+    cond_level &l = push_level();
+    if (l.outer_active) decide(l, name_defined());
+}
+
+static void cond_ifndef() {
+    cond_level &l = push_level();
+    if (l.outer_active) decide(l, !name_defined());
+}
+
+static void cond_elif() {
     cond_level &l = top_level("misplaced #elif");
     if (l.in_else) pp_error("misplaced #elif");
     if (l.taken || !l.outer_active) {
         l.active = false;
         return;
     }
-    l.active = l.taken = eval_condition(cdollar_line()) != 0;
+    l.active = false;
+    decide(l, eval_condition(cdollar_line()) != 0);
 }
 
-static void cond_else(const char *) {
+static void cond_else() {
     cond_level &l = top_level("misplaced #else");
     if (l.in_else) pp_error("misplaced #else");
     l.in_else = true;
@@ -77,14 +92,14 @@ static void cond_else(const char *) {
     l.taken = true;
 }
 
-static void cond_endif(const char *) {
+static void cond_endif() {
     top_level("misplaced #endif");
     --depth;
 }
 
 struct cond_command {
     const char *name;
-    void (*run)(const char *name);
+    void (*run)();
 };
 
 static constexpr cond_command cond_commands[] = {
@@ -101,5 +116,5 @@ static const cond_command *find_cond(const char *cmd) {
 bool is_cond_command(const char *cmd) { return find_cond(cmd) != nullptr; }
 
 void run_cond_command(const char *cmd) {
-    if (const cond_command *c = find_cond(cmd)) c->run(cmd);
+    if (const cond_command *c = find_cond(cmd)) c->run();
 }
