@@ -135,7 +135,17 @@ int read_line() {
     }
 }
 
+// A new bottom file takes nothing over from the file before it.
+static void forget_previous_file() {
+    npushed = 0;
+    stop_at_line_end = false;
+    statement_label.clear();
+    clear_comments();
+    card.assembler_block = false;
+}
+
 void open_source_reading() {
+    if (source_depth() == 0) forget_previous_file();
     empty_line(LC_SPECIAL);
     continuations = 0;
     reading_long_line = false;

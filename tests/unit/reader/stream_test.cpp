@@ -99,6 +99,18 @@ TEST_F(ReaderTest, MessagesAfterTheEndNameTheLastLine) {
               "\nERROR: missing END\nFile t.f, Line #1 (or prior)\n");
 }
 
+TEST_F(ReaderTest, NextFileStartsAfresh) {
+    open_text("      X\nC trailing\n");
+    read_until_newline();
+    push_char(END_OF_INPUT);
+    close_all_sources();
+    write_file("u.f", "      Y\n");
+    push_source("u.f", "");
+    open_source_reading();
+    EXPECT_EQ(pending_comments(), 0);
+    EXPECT_EQ(read_until_newline(), "Y");
+}
+
 struct error_case {
     const char *name;
     std::string source;
