@@ -1,0 +1,11 @@
+#!/bin/bash
+# Runs every benchmark executable built under <build dir>/bench (default: build).
+set -e
+build=${1:-build}
+cmake --build "$build" >/dev/null
+for exe in "$build"/bench/*; do
+  if [ -f "$exe" ] && [ -x "$exe" ]; then
+    echo "== $(basename "$exe")"
+    "$exe"
+  fi
+done
