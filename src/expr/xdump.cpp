@@ -39,7 +39,7 @@ std::string xshow(const xnode *t, bool types)
     if (!left_node && !t->right) return h;
     std::string s = "(" + h;
     if (left_node) s += " " + xshow(t->left, types);
-    else if (xn_link(t->code) == 'N' && xn_binary(t)) s += " _";
+    else if (xn_link(t->code) == 'N' && t->code != XN_MINUS) s += " _";
     if (t->right) s += " " + xshow(t->right, types);
     return s + ")";
 }

@@ -1,0 +1,291 @@
+// src/expr/parse_refs.cpp - what follows a name: subscript lists, substrings, and argument lists
+// with their pass kinds and the checks for intrinsics, statement functions and prototypes.
+#include <cstring>
+
+#include "diag/diag.h"
+#include "driver/settings.h"
+#include "expr/expr_links.h"
+#include "expr/parse_internal.h"
+
+// ---- Subscripts -------------------------------------------------------------------------------
+
+// One subscript: integer, or under loose typing any arithmetic value (reals cast to INTEGER*4).
+static xnode *subscript()
+{
+    xnode *e = loose_typing() ? parse_expr() : parse_arith();
+    if (!e || whole(e)) error("illegal subscript");
+    if (loose_typing() && real_type(e->type)) return unode(XN_CAST, F_INT4, e);
+    if (!int_operand(e)) error("illegal subscript type, expecting integer");
+    return e;
+}
+
+xnode *parse_subs(symbol *s, bool lenient)
+{
+    if (!accept('(')) return nullptr;
+    xnode *list = nullptr;
+    int count = 0;
+    for (;;) {
+        xnode *cell = subnode(subscript());
+        if (++count > XP_MAX_SUBS) limit_error_at("too many subscripts");
+        cell->right = list;
+        list = cell;
+        int c = read_token();
+        if (c == ')') break;
+        if (c != ',') error("illegal subscript");
+    }
+    const dataobj *d = sym_data(s);
+    int ndims = d ? d->ndims : 0;
+    if (count != ndims) {
+        std::string msg = strf("number of subscripts (%d) differs with dimensions (%d) for %s", count,
+                               ndims, s ? s->name : "");
+        if (lenient) warn1(msg);
+        else error(msg);
+    }
+    return list;
+}
+
+// ---- Substrings -------------------------------------------------------------------------------
+
+static xnode *substring_bound(int closing)
+{
+    if (peek_token() == closing) return nullptr;
+    xnode *e = parse_arith();
+    if (e && !int_operand(e)) error("expecting integer substr expr");
+    return e;
+}
+
+// A constant bound's value, or `missing` when the bound is absent; -1 when not constant.
+static int64_t bound_value(const xnode *b, int64_t missing)
+{
+    if (!b) return missing;
+    return isconst(b, false) ? eval_lexpr64(b) : -1;
+}
+
+// The substring is the whole object: the range can be left out.
+static bool whole_string(const xnode *obj, const xnode *first, const xnode *last)
+{
+    int len = (obj->xflags & XF_MEMBER) ? xlink.member_len(obj) : obj->len;
+    if (!first && !last) return true;
+    if (len == 1 || (obj->type == F_INT1 && len == 1)) return true;
+    if (first && !isconst(first, false)) return false;
+    if (last && !isconst(last, false)) return false;
+    bool known = len > 0 && len <= CHRLEN_MAX;
+    if (bound_value(first, 1) != 1) return false;
+    return !last || (known && bound_value(last, len) >= len);
+}
+
+xnode *parse_substr(xnode *obj)
+{
+    if (!accept('(')) return obj;
+    xnode *first = substring_bound(':');
+    if (!accept(':')) error("missing substr operator ':'");
+    xnode *last = substring_bound(')');
+    if (!accept(')')) error("expecting ')' of substr operation");
+    if (!last && xn_link(obj->code) == 'S' && obj->sym && (obj->sym->flags & SF_DUMMY))
+        obj->sym->flags |= SF_SET;
+    if (whole_string(obj, first, last)) return obj;
+    xnode *range = bnode(XN_RANGE, first, last);
+    xnode *n = bnode(XN_SUBSTR, range, obj);
+    n->type = F_CHAR;
+    n->len = sametree(first, last) ? 1 : 0;
+    return n;
+}
+
+// ---- Argument lists ---------------------------------------------------------------------------
+
+int promoted_type(int type)
+{
+    if (loose_typing()) {
+        if (type == F_LOG1 || type == F_LOG2 || type == F_INT1) type = F_INT2;
+        else if (type == F_LOG4) type = F_INT4;
+        else if (type == F_LOG8) type = F_INT8;
+    }
+    bool bits64 = opt_on(OPT_FX, '8') || opts.vendor == VND_CRAY;
+    if (bits64) {
+        if (type >= F_INT1 && type <= F_INT8) return F_INT8;
+        if (type >= F_LOG1 && type <= F_LOG8) return F_LOG8;
+        if (type == F_REAL) return F_DBL;
+        if (type == F_CPLX) return F_DCPLX;
+        return type;
+    }
+    if (type == F_LOG1 || type == F_LOG2) return opts.c_int32 ? F_LOG4 : F_LOG2;
+    if (type == F_INT1 || type == F_INT2) return opts.c_int32 ? F_INT4 : F_INT2;
+    return type;
+}
+
+// What one argument list is being read for.
+struct arg_context {
+    symbol *callee;     // the procedure, or none (%LOC)
+    int count;          // argument positions so far
+    int first_type;     // promoted type of an intrinsic's first argument
+    xnode *first_cell;  // its cell
+    bool altret_seen;   // an alternate-return label has been read
+};
+
+static bool is_name_without_args(const xnode *e)
+{
+    return e && (e->code == XN_FUNC || e->code == XN_INTRIN || e->code == XN_SFUNC) &&
+           (!e->right || e->right->code == XN_NOARGS);
+}
+
+// %VAL(...), %REF(...), %DESCR(...) with -FXV=%: the pass kind, 0 when none is written.
+static int percent_form(bool &closing)
+{
+    closing = false;
+    if (!opt_on(OPT_FXV, '%') || peek_token() != '%') return 0;
+    skip_token();
+    int c = read_token();
+    if (c == TK_NAME && strcmp(xp_tok, "loc") == 0) {
+        unread_token(c);
+        push_token('%', "%");
+        return 0;
+    }
+    int kind = 0;
+    if (c == TK_NAME && strcmp(xp_tok, "val") == 0) kind = XN_ARGVAL;
+    else if (c == TK_NAME && strcmp(xp_tok, "ref") == 0) kind = XN_ARGREF;
+    else if (c == TK_NAME && strcmp(xp_tok, "descr") == 0) kind = XN_ARGDESCR;
+    else warn1("ignoring unknown '%' argument list descriptor");
+    if (kind && !accept('(')) error("illegal argument expr");
+    closing = kind != 0;
+    return kind;
+}
+
+// An intrinsic's argument: CHARACTER forms, the promoted type, one type for all arguments.
+static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
+{
+    if (is_name_without_args(e)) error("illegal function argument passed to intrinsic");
+    if (whole(e) && !opt_on(OPT_FX, '9')) error("illegal array argument passed to intrinsic");
+    if (xlink.intrinsic_argtype(ac.callee) == F_CHAR) {
+        if (e->code == XN_STR || e->code == XN_HOLL) {
+            e->code = XN_STR;
+            e->type = F_CHAR;
+        } else if (e->type != F_CHAR) {
+            e = unode(XN_TOCHAR, F_CHAR, e);
+            e->len = 1;
+        }
+    }
+    type = promoted_type(e->type);
+    if (!ac.first_cell) {
+        ac.first_type = type;
+        return;
+    }
+    if (type == ac.first_type) return;
+    bool generic = loose_typing() && ac.callee->type == F_GENERIC;
+    auto pair = [&](int a, int b) { return (type == a && ac.first_type == b) || (type == b && ac.first_type == a); };
+    if (generic && pair(F_REAL, F_DBL)) {
+        warn2("intrinsic args differ - REAL*4 vs. *8");
+        type = ac.first_type = ac.first_cell->type = F_DBL;
+    } else if (generic && pair(F_INT2, F_INT4)) {
+        warn2("intrinsic args differ - INTEGER*2 vs. *4");
+        e = unode(XN_CAST, ac.first_type, e);
+        type = ac.first_type;
+    } else {
+        error("intrinsic args must all be the same type");
+    }
+}
+
+static void mark_stored(xnode *e)
+{
+    xnode *obj = e && e->code == XN_SUBSTR ? e->right : e;
+    if (obj && (obj->code == XN_VAR || obj->code == XN_ARRAY) && obj->sym) obj->sym->flags |= SF_SET;
+}
+
+// The pass kind and type of one argument, by what the callee is.
+static xnode *argument_cell(arg_context &ac, xnode *e, int pass)
+{
+    symbol *s = ac.callee;
+    int type = e->type;
+    if (pass == XN_ARGVAL) {
+        if (whole(e)) error("missing subscripts");
+        if (e->type >= F_LOG1 && e->type <= F_INT8) {
+            bool narrow = e->type != F_INT4 && e->type != F_LOG4 && e->type != F_INT8 && e->type != F_LOG8;
+            if (narrow && !opts.c_int32 && !(s && xlink.has_prototype(s))) e = unode(XN_CAST, F_INT4, e);
+            type = F_INT4;
+        }
+    }
+    if (pass == XN_ARGREF && e->type == F_CHAR) pass = XN_ARGREFC;
+    if (e->code == XN_HOLL && s && s->type == F_SUBR) type = e->type = typ_default_int();
+    if (s && s->cls == CL_INTRIN) {
+        intrinsic_argument(ac, e, type);
+        pass = XN_ARGVAL;
+    } else if (s && s->cls == CL_STRUCT) {
+        pass = (e->code == XN_ARRAY || e->type == F_CHAR) ? XN_ARGREF : XN_ARGVAL;
+    } else if (s && s->cls == CL_SFUNC) {
+        if (whole(e) || is_name_without_args(e)) error("illegal argument passed to statement function");
+        pass = XN_ARGVAL;
+    }
+    xnode *cell = argnode(pass ? pass : XN_ARGREF, e);
+    cell->type = type;
+    bool plain = !s || (s->cls != CL_INTRIN && s->cls != CL_STRUCT && s->cls != CL_SFUNC);
+    if (plain && !(s && xlink.proto_arg(s, ac.count, cell))) mark_stored(e);
+    if (s && s->cls == CL_INTRIN && !ac.first_cell) ac.first_cell = cell;
+    return cell;
+}
+
+// An inline comment after the argument becomes a comment leaf in front of its expression.
+static void attach_comment(xnode *cell)
+{
+    if (!xlink.in_executable()) return;
+    const char *text = xlink.inline_comment();
+    if (!text) return;
+    xnode *c = snode(XN_COMMENT, 0, text);
+    c->right = cell->left;
+    cell->left = c;
+}
+
+// One argument; none for an alternate-return label after the first (it shares its position).
+static xnode *one_argument(arg_context &ac)
+{
+    int c = peek_token();
+    if (c == ',' || c == ')') {
+        ++ac.count;
+        return argnode(XN_ARGREF, nullptr);
+    }
+    bool closing;
+    int pass = percent_form(closing);
+    xnode *e = parse_argname(ac.callee);
+    if (!e) e = parse_expr();
+    if (!e) error("illegal argument expr");
+    if (closing && !accept(')')) error("illegal argument expr");
+    e = strip_parens(e);
+    if (e->code == XN_ALTRET) {
+        bool later = ac.altret_seen;
+        ac.altret_seen = true;
+        if (later) e->code = XN_ALTRET2;
+        else ++ac.count;
+        return argnode(XN_ARGREF, e);
+    }
+    ++ac.count;
+    xnode *cell = argument_cell(ac, e, pass);
+    attach_comment(cell);
+    return cell;
+}
+
+static xnode *no_arguments(symbol *s)
+{
+    if (s && s->cls == CL_INTRIN) error("intrinsic funct call missing args");
+    return lnode(XN_NOARGS, 0, nullptr);
+}
+
+xnode *parse_args(symbol *s)
+{
+    xparse.alt_returns = false;
+    if (!accept('(')) {
+        if (s && s->cls == CL_PROC && s->type != F_SUBR) warn1("missing arguments");
+        return no_arguments(s);
+    }
+    if (accept(')')) return no_arguments(s);
+    arg_context ac = {s, 0, 0, nullptr, false};
+    xnode *head = nullptr, **tail = &head;
+    for (;;) {
+        if (ac.count == XP_MAX_ARGS) limit_error_at("too many arguments");
+        xnode *cell = one_argument(ac);
+        *tail = cell;
+        tail = &cell->right;
+        int c = read_token();
+        if (c == ')') break;
+        if (c != ',') error("illegal argument expr");
+    }
+    if (s && s->cls == CL_PROC) xlink.proto_count(s, ac.count);
+    return head;
+}
