@@ -119,7 +119,8 @@ void hdr_program()
 {
     char text[TOKEN_BUF_SIZE];
     read_name(text);
-    begin_unit(SC_PROGRAM, unit_symbol("main__"));
+    unit_symbol("main__");
+    rt.unit_kind = SC_PROGRAM;
     verbose("PROGRAM: %s\n", text);
     header_end();
     dialect_names();

@@ -63,6 +63,7 @@ TEST_F(HeaderTest, ProgramIsMainAndNameNotKept)
 {
     on(OPT_V, "");
     EXPECT_EQ(stmt("HELLO", [] { hdr_program(); }), "PROGRAM: hello\n");
+    ASSERT_EQ(ue.count, 1);
     EXPECT_STREQ(ue.ep[0]->proc->name, "main__");
     EXPECT_EQ(lookup("hello"), nullptr);
     EXPECT_EQ(rt.unit_kind, SC_PROGRAM);
