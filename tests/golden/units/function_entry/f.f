@@ -1,0 +1,4 @@
+      FUNCTION F(X)
+      REAL X, Y, F
+      ENTRY E(Y)
+      END

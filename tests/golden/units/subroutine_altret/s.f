@@ -1,0 +1,5 @@
+      SUBROUTINE S(A,*,B,*)
+      REAL A, B
+      INTEGER*2 K
+      RETURN
+      END
