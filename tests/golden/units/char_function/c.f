@@ -1,0 +1,5 @@
+      FUNCTION C(S)
+      CHARACTER*8 C
+      CHARACTER*(*) S
+      RETURN
+      END
