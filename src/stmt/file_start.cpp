@@ -4,18 +4,10 @@
 #include <string>
 
 #include "driver/banner.h"
+#include "driver/options.h"
 #include "driver/settings.h"
 #include "output/outbuf.h"
 #include "stmt/prototypes.h"
-
-// PENDING: share with the option interpretation's -FOR table.
-static const char *vendor_macro(vendor_code v) {
-    static const char *const names[] = {nullptr,    "CDC_FORTRAN5", "CRAY_F77",  "CUSTOM_F77",
-                                        "DG_FORTRAN5", "DG_F77",    "HARRIS_F77", "HP_F77",
-                                        "IBM_VSF77",  "MS_F77",     "PDP_F77",   "PRIME_F77",
-                                        "SGI_F77",    "SUN_FORTRAN", "VAX_FORTRAN", "FORTRAN_90"};
-    return names[v];
-}
 
 static void line(const std::string &text) { ob_puts((text + "\n").c_str(), Hold); }
 
@@ -25,8 +17,9 @@ static void write_prologue() {
     for (const char *h : {"stdio.h", "stdlib.h", "string.h", "math.h"})
         line(std::string("#include <") + h + ">");
     line("#define ANSI_C_TARGET 1 /*ansi C (or better) required*/");
-    if (const char *m = vendor_macro(opts.vendor); m && opts.vendor != VND_F90)
-        line(std::string("#define ") + m);
+    if (opts.vendor != VND_F90)
+        for (const vendor_row &v : vendor_table)
+            if (v.code == opts.vendor) line(std::string("#define ") + v.macro);
     line("#include <kvrt.h>");
     if (protos.in_use)
         for (const std::string &p : protos.included) line("#include \"" + p + "\"");
