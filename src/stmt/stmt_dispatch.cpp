@@ -17,7 +17,15 @@
 
 [[noreturn]] static void unrecognized() { error("unrecognized token at begining of line"); }
 
+// Raw mode while the length is read, so that the words after it stay apart ("REAL FUNCTION F"
+// must not read as the name "functionf").
+struct raw_tokens {
+    raw_tokens() { set_blank_skipping(false); }
+    ~raw_tokens() { set_blank_skipping(true); }
+};
+
 int statement_length(int code) {
+    raw_tokens raw;
     if (code == SC_CHARACTER) {
         int n = opt_on(OPT_FX, '9') ? char_length90() : char_length();
         return n ? n : 1;

@@ -73,8 +73,6 @@ static void verbose_line() {
 
 // Step 8: a unit header, or the first statement outside any unit, opens a routine.
 static void open_unit(statement &st) {
-    ob_append(Passthru, Hold);
-    routine_reset();
     rt.header_type = st.fn_keyword;
     rt.header_len = st.length;
     switch (st.code) {
@@ -118,6 +116,12 @@ static void dispatch(statement &st) {
         error("invalid stmt following logical IF");
     if (st.label && cs.top > 0 && cs.level[cs.top].kind == st.label && refused_as_do_end(st.code))
         error("illegal DO loop termination");
+    if (!rt.unit_kind) {
+        // A new routine begins before a typed FUNCTION's length is read, so that its length
+        // expression lives in the new routine's node pool.
+        ob_append(Passthru, Hold);
+        routine_reset();
+    }
     if (st.code >= SC_TYPE_FIRST && st.code <= SC_TYPE_LAST && st.code != SC_DERIVEDTYPE &&
         st.code != SC_ENDTYPE)
         type_statement_length(st);
