@@ -4,7 +4,8 @@
 
 #include <stdio.h>
 
-/* The debug stream of C debug code (-CD). */
-extern FILE *kv_dbgout;
+/* The debug stream of C debug code (-CD): standard error unless the program sets it. */
+extern FILE *debug_fp;
+#define INI_DEBUG_FP if (!debug_fp) debug_fp = stderr;
 
 #endif

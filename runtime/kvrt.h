@@ -42,6 +42,19 @@ KV_DESCRIPTOR(longdblptra, longdbl);
 /* VAX %DESCR descriptor. */
 typedef struct { unsigned short len; unsigned char dtype, dclass; char *addr; } vaxdescr;
 
+/* CHARACTER storage whose length is not known where it is declared: the value of an
+ * assumed-length CHARACTER function, and any other assumed-length name. */
+#define CHRFUNC_SIZ 1024
+#define CHRFUNC_LEN (CHRFUNC_SIZ - 1)
+#define UNKNOWN_CHARSIZ 1024
+#define UNKNOWN_CHARLEN (UNKNOWN_CHARSIZ - 1)
+
+/* -STR=i: a CHARACTER variable starts as a NUL-terminated string of blanks. */
+void strini(char *s, int len);
+
+/* VAX GLOBALREF names are ordinary external references here. */
+#define globalref extern
+
 /* Literal lines of the source are passed through after this macro. */
 #define LIT_LINE
 
