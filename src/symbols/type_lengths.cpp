@@ -45,7 +45,7 @@ static xnode *kept_expr(bool primary)
 
 static int const_length(const xnode *e, const char *not_const_msg)
 {
-    if (!e || !isconst(e, true) || !typ_is_int(e->type)) error(not_const_msg);
+    if (!e || !isconst(e, false) || !typ_is_int(e->type)) error(not_const_msg);
     int64_t v = eval_lexpr64(e);
     if (v < 1 || v > CHRLEN_MAX) error("invalid char length");
     return (int)v;
