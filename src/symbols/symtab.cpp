@@ -64,7 +64,9 @@ symbol *enter(const char *name)
         n = MAX_NAMELEN;
     }
     std::string key(name, n);
-    if (opt_on(OPT_FX, 'g'))
+    // Only a spelling that differs in case draws the warning: a name entered again on purpose
+    // (statement-function dummies shadow variables) is no case clash.
+    if (opt_on(OPT_FX, 'g') && !lookup(key.c_str()))
         if (symbol *other = lookup_nocase(key.c_str()))
             warn1f("name %s also found as %s w/case sensitive option On", key.c_str(), other->name);
     if (nsymbols + 1 >= MAX_SYMBOLS) limit_error_at("too many names (declarations) in this routine");

@@ -53,6 +53,7 @@ TEST_F(Symtab, CaseSensitiveNamesAreTwoSymbolsWithAWarning)
     EXPECT_NE(lower, upper);
     EXPECT_EQ(lookup("Xy"), lower);
     EXPECT_EQ(lookup("XY"), upper);
+    EXPECT_EQ(console([&] { enter("Xy"); }), "");
     opts.warning_level = 0;
     EXPECT_EQ(console([&] { enter("xY"); }), "");
 }
