@@ -16,7 +16,8 @@ static_assert(std::size(directive_words) == N_DIRECTIVE_WORDS);
 // The directive word at `p` (any case), or -1; `len` is the word's length.
 static int find_word(const char *p, size_t &len) {
     len = 0;
-    while (isalnum((unsigned char)p[len]) || p[len] == '_') ++len;
+    while (isalnum((unsigned char)p[len]) || p[len] == '_')
+        ++len;
     for (int w = 0; w < N_DIRECTIVE_WORDS; ++w)
         if (strlen(directive_words[w]) == len && strncasecmp(p, directive_words[w], len) == 0)
             return w;
@@ -26,10 +27,12 @@ static int find_word(const char *p, size_t &len) {
 bool is_comment_directive(char *line) {
     if (line[0] != 'C' && line[0] != 'c' && line[0] != '*') return false;
     char *p = line + 1;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     if (*p != '~') return false;
     char *tilde = p++;
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     size_t len;
     int w = find_word(p, len);
     if (w < 0) return false;
@@ -40,8 +43,12 @@ bool is_comment_directive(char *line) {
         }
     }
     switch (w) {
-    case DW_LIT_ON: reader_mode.literal = true; break;
-    case DW_LIT_OFF: reader_mode.literal = false; break;
+    case DW_LIT_ON:
+        reader_mode.literal = true;
+        break;
+    case DW_LIT_OFF:
+        reader_mode.literal = false;
+        break;
     case DW_CDC5SEQ_ON:
         if (reader_mode.literal) return false;
         reader_mode.cdc5_sequence = true;

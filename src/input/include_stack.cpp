@@ -13,7 +13,7 @@ reader_modes reader_mode;
 
 static include_level levels[MAX_INCLUDE_LEVELS];
 static int top = -1;
-static std::string ended_name;   // the bottom file once it has ended
+static std::string ended_name; // the bottom file once it has ended
 static long ended_lines = 0;
 
 // The name's last path component: after the last '/', '\' or ':'.
@@ -82,8 +82,8 @@ std::string push_source(const std::string &name, const std::string &dirs) {
     if (top + 1 >= MAX_INCLUDE_LEVELS) fatal_at("include files nested too deeply");
     std::string expanded = expand_env_names(name);
     std::string opened;
-    FILE *f = expanded.size() <= MAX_INCLUDE_NAME ? open_in_search_path(expanded, dirs, opened)
-                                                  : nullptr;
+    FILE *f =
+        expanded.size() <= MAX_INCLUDE_NAME ? open_in_search_path(expanded, dirs, opened) : nullptr;
     if (!f) cannot_open(expanded);
     if (top < 0) ended_name.clear();
     include_level &lv = levels[++top];
@@ -106,7 +106,8 @@ int pop_source() {
 }
 
 void close_all_sources() {
-    while (top >= 0) pop_source();
+    while (top >= 0)
+        pop_source();
 }
 
 const char *current_file_name() { return top < 0 ? nullptr : levels[top].inc_name.c_str(); }

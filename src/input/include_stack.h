@@ -9,15 +9,15 @@
 #include <string>
 
 // Limits.
-constexpr int MAX_INCLUDE_LEVELS = 8;    // levels 0..7
-constexpr int MAX_ENV_NAME = 32;         // characters of a $NAME in an include name
-constexpr int MAX_INCLUDE_NAME = 255;    // characters of an expanded include name
+constexpr int MAX_INCLUDE_LEVELS = 8; // levels 0..7
+constexpr int MAX_ENV_NAME = 32;      // characters of a $NAME in an include name
+constexpr int MAX_INCLUDE_NAME = 255; // characters of an expanded include name
 
 // One open source file.
 struct include_level {
-    std::string inc_name;       // the path under which the file was opened
-    FILE *inc_file = nullptr;   // the open file, or null
-    long inc_line = 0;          // lines read so far: the line number of the current line
+    std::string inc_name;     // the path under which the file was opened
+    FILE *inc_file = nullptr; // the open file, or null
+    long inc_line = 0;        // lines read so far: the line number of the current line
 };
 
 // Reader modes switched by comment directives; both persist across files until switched.
@@ -38,11 +38,11 @@ void close_all_sources();
 // name's last path component, then that component alone. Sets `opened`; null when none opens.
 FILE *open_in_search_path(const std::string &name, const std::string &dirs, std::string &opened);
 
-const char *current_file_name();   // top level's path, or null when empty
-long current_line();               // top level's line number, or 0
-int source_depth();                // top level number, -1 when empty
-const char *file_name_at(int level);  // path of that level, or null above the top
-include_level *top_source();       // the top level's record, or null when empty
+const char *current_file_name();     // top level's path, or null when empty
+long current_line();                 // top level's line number, or 0
+int source_depth();                  // top level number, -1 when empty
+const char *file_name_at(int level); // path of that level, or null above the top
+include_level *top_source();         // the top level's record, or null when empty
 // The bottom file after it has ended, so that messages at the end of input still name it:
 // its path (null when none has ended since the last push at level 0) and line count.
 const char *ended_file_name();

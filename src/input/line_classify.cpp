@@ -118,7 +118,8 @@ static int card_fields() {
     }
     set_statement_label(label_from < 0 ? 0 : label_from, label_from < 0 ? 0 : i);
     int j = text_at;
-    while (j < card.len && (card.text[j] == ' ' || card.text[j] == '\t')) ++j;
+    while (j < card.len && (card.text[j] == ' ' || card.text[j] == '\t'))
+        ++j;
     if (j < card.len && card.text[j] == cc)
         return inline_comment_line(raw_len, label_from < 0 ? LC_COMMENT : LC_INITIAL);
     card.text_start = card.scan = text_at;
@@ -129,7 +130,8 @@ int classify_line() {
     card.tab_form = false;
     if (reader_mode.cdc5_sequence) return classify_sequenced_line();
     int i = 0;
-    for (; i < card.len && (card.text[i] == ' ' || card.text[i] == '\t' || card.text[i] == '\f'); ++i)
+    for (; i < card.len && (card.text[i] == ' ' || card.text[i] == '\t' || card.text[i] == '\f');
+         ++i)
         if (card.text[i] == '\f') card.text[i] = ' ';
     if (i < card.len && card.text[i] == PP_CHAR && (card.text[0] == '\t' || i < LABEL_FIELD)) {
         card.text[i] = PP_MARKER;

@@ -11,7 +11,8 @@ static bool is_space(char c) { return c == ' ' || c == '\t'; }
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 static int skip(int i, bool (*what)(char)) {
-    while (i < card.len && what(card.text[i])) ++i;
+    while (i < card.len && what(card.text[i]))
+        ++i;
     return i;
 }
 
@@ -30,7 +31,8 @@ int classify_sequenced_line() {
         card.text_start = card.scan = skip(at + 1, [](char c) { return c == ' '; });
         return LC_CONTINUE;
     }
-    if (at + 1 < card.len && (t[at] == 'C' || t[at] == 'c') && t[at + 1] == '$' && is_cdc_conditional(t + at + 2)) {
+    if (at + 1 < card.len && (t[at] == 'C' || t[at] == 'c') && t[at + 1] == '$' &&
+        is_cdc_conditional(t + at + 2)) {
         card.text[at] = PP_MARKER;
         return special_line_at(at);
     }

@@ -16,8 +16,7 @@ static constexpr const char *ms_pp_words[] = {"ELSEIF", "ELSE", "ENDIF", "IF", "
 // Harris listing controls, kept as comments.
 static constexpr const char *harris_listing_words[] = {"LIST", "NOLIST", "EJECT"};
 
-template <size_t N>
-static bool one_of(const std::string &word, const char *const (&words)[N]) {
+template <size_t N> static bool one_of(const std::string &word, const char *const (&words)[N]) {
     for (const char *w : words)
         if (word == w) return true;
     return false;
@@ -38,7 +37,8 @@ static std::string trimmed(std::string s) {
 }
 
 bool is_cdc_conditional(const char *p) {
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     return strncasecmp(p, "IF", 2) == 0 || strncasecmp(p, "ELSE", 4) == 0 ||
            strncasecmp(p, "ENDIF", 5) == 0;
 }
@@ -90,7 +90,7 @@ static int directive_line() {
         return -1;
     }
     if (ms && word == "DEFINE") {
-        card.text[1] = 'M';   // the preprocessor's mefine command
+        card.text[1] = 'M'; // the preprocessor's mefine command
         return preprocessor_line();
     }
     if (opts.vendor == VND_HAR && word == "ADD") return include_statement(harris_add_name());

@@ -15,13 +15,13 @@
 card_line card;
 reader_hooks reader_hook;
 
-static int pushback[MAX_PUSHBACK];   // pushed-back characters; the last pushed is on top
+static int pushback[MAX_PUSHBACK]; // pushed-back characters; the last pushed is on top
 static int npushed = 0;
-static int continuations = 0;        // continuation lines joined to the current statement
+static int continuations = 0; // continuation lines joined to the current statement
 static bool stop_at_line_end = false;
-static bool line_is_next_statement = false;  // the current line follows a delivered statement end
-static bool reading_long_line = false;       // the current physical line is longer than the buffer
-static std::string statement_label;          // label of the statement being read, until consumed
+static bool line_is_next_statement = false; // the current line follows a delivered statement end
+static bool reading_long_line = false;      // the current physical line is longer than the buffer
+static std::string statement_label;         // label of the statement being read, until consumed
 
 int max_continuations() {
     return opts.max_continuations > 0 ? opts.max_continuations : DEFAULT_MAX_CONTINUATIONS;
@@ -93,12 +93,13 @@ static int read_and_classify() {
     bool piece = reading_long_line;
     if (!read_physical(src->inc_file, nul_at, split)) return end_of_source();
     reading_long_line = split;
-    card.text_start = -1;   // messages while classifying echo the line
+    card.text_start = -1; // messages while classifying echo the line
     card.scan = 0;
     card.mark = -1;
     if (!piece && ++src->inc_line > MAX_LINES_PER_FILE) limit_error_at("too many lines");
     if (split && !piece)
-        warn_at_column(LINE_MAX_CHARS, "line longer than 511 characters: the rest is read as the next line");
+        warn_at_column(LINE_MAX_CHARS,
+                       "line longer than 511 characters: the rest is read as the next line");
     if (nul_at >= 0) warn_at_column(nul_at, "NUL character in source line read as a blank");
     card.scan = 0;
     if (!is_comment_directive(card.text) && reader_mode.literal) {
@@ -166,7 +167,8 @@ void open_source_reading() {
 static bool read_on() {
     int stmt_cls = card.cls;
     int cls;
-    do cls = read_and_classify();
+    do
+        cls = read_and_classify();
     while (cls == LC_COMMENT && pending_comments() < MAX_PENDING_COMMENTS);
     if (cls != LC_CONTINUE) {
         continuations = 0;
@@ -207,7 +209,8 @@ void push_char(int c) {
 }
 
 void push_text(const char *text) {
-    for (size_t i = strlen(text); i > 0; --i) push_char((unsigned char)text[i - 1]);
+    for (size_t i = strlen(text); i > 0; --i)
+        push_char((unsigned char)text[i - 1]);
 }
 
 void end_at_line_end() { stop_at_line_end = true; }
@@ -259,7 +262,8 @@ static std::string rest_of_line() {
         rest.append(card.text + card.scan, card.len - card.scan);
         card.scan = card.len;
     }
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+        rest.pop_back();
     return rest;
 }
 
@@ -310,5 +314,6 @@ void init_reader() {
     diag.frontend_warning_level = 2;
     diag_hook.position = reader_position;
     diag_hook.skip_line = skip_rest_of_line;
+    if (!diag_hook.pp_skip_line) diag_hook.pp_skip_line = skip_rest_of_line;
     reset_reader();
 }

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const line_case cases[] = {
     {"fixed_form", none, "      X = 1\n   10 CONTINUE\n", "X = 1\n10:CONTINUE\n\n", {}, ""},
     {"label_zero_means_none", none, "    0 X = 1\n0 0 0 Y = 2\n", "X = 1\nY = 2\n\n", {}, ""},
@@ -46,6 +47,7 @@ const line_case cases[] = {
     {"crlf_line_ends", none, "      X = 1\r\n     1 + 2\r\n", "X = 1" + blanks(62) + "+ 2\n\n", {}, ""},
     {"no_final_newline", none, "      X = 1\n      Y = 2", "X = 1\nY = 2\n\n", {}, ""},
 };
+// clang-format on
 
 class CardForm : public ReaderTest, public testing::WithParamInterface<line_case> {};
 
@@ -62,7 +64,8 @@ TEST_F(ReaderTest, ContinuedConstantKeepsCardBlanks) {
 
 std::string continued_statement(int continuations) {
     std::string text = "      X = 0\n";
-    for (int i = 0; i < continuations; ++i) text += "     1 + 1\n";
+    for (int i = 0; i < continuations; ++i)
+        text += "     1 + 1\n";
     return text;
 }
 
@@ -72,8 +75,9 @@ TEST_F(ReaderTest, ContinuationLimit) {
     run = read_text(continued_statement(40));
     EXPECT_NE(run.stream.find("<run ended>"), std::string::npos);
     // The echo is the line buffer: padded to column 72.
-    EXPECT_EQ(run.console, "File t.f, Line #41\n" + punched("     1 + 1", "") + "     ^\n"
-                           " LIMIT ERROR: too many line continuations\n");
+    EXPECT_EQ(run.console, "File t.f, Line #41\n" + punched("     1 + 1", "") +
+                               "     ^\n"
+                               " LIMIT ERROR: too many line continuations\n");
 }
 
 TEST_F(ReaderTest, ContinuationLimitWithFxu) {
@@ -91,4 +95,4 @@ TEST_F(ReaderTest, LabelIsConsumed) {
     EXPECT_EQ(label_text(), "");
 }
 
-}  // namespace
+} // namespace

@@ -33,19 +33,22 @@ TEST_F(ReaderTest, EighthIncludeLevelIsFatal) {
     write_chain(8);
     reader_run run = read_file("t.f");
     // The echo is the line buffer, where the preprocessor marker stands for '#'.
-    EXPECT_EQ(run.console, "File i7.inc, Line #1\n" + std::string(1, PP_MARKER) + "include i8.inc\n" +
-                               blanks(15) + "^\n FATAL ERROR: include files nested too deeply\n");
+    EXPECT_EQ(run.console, "File i7.inc, Line #1\n" + std::string(1, PP_MARKER) +
+                               "include i8.inc\n" + blanks(15) +
+                               "^\n FATAL ERROR: include files nested too deeply\n");
 }
 
 TEST_F(ReaderTest, FileIncludingItselfStopsAtTheLimit) {
     reader_run run = read_text("#include t.f\n");
-    EXPECT_NE(run.console.find(" FATAL ERROR: include files nested too deeply\n"), std::string::npos);
+    EXPECT_NE(run.console.find(" FATAL ERROR: include files nested too deeply\n"),
+              std::string::npos);
     EXPECT_NE(run.stream.find("<run ended>"), std::string::npos);
 }
 
 TEST_F(ReaderTest, MissingFileIsFatal) {
     reader_run run = read_text("#include nowhere.inc\n");
-    EXPECT_NE(run.console.find(" FATAL ERROR: Can't open file -- nowhere.inc\n"), std::string::npos);
+    EXPECT_NE(run.console.find(" FATAL ERROR: Can't open file -- nowhere.inc\n"),
+              std::string::npos);
 }
 
 TEST_F(ReaderTest, SearchRule) {
@@ -57,11 +60,11 @@ TEST_F(ReaderTest, SearchRule) {
     ASSERT_NE(f, nullptr);
     fclose(f);
     EXPECT_EQ(opened, "lib/x.inc");
-    f = open_in_search_path("src\\y.inc", "lib/", opened);   // last component alone
+    f = open_in_search_path("src\\y.inc", "lib/", opened); // last component alone
     ASSERT_NE(f, nullptr);
     fclose(f);
     EXPECT_EQ(opened, "y.inc");
-    EXPECT_EQ(open_in_search_path("lib", "", opened), nullptr);   // a folder is no source file
+    EXPECT_EQ(open_in_search_path("lib", "", opened), nullptr); // a folder is no source file
 }
 
 TEST_F(ReaderTest, EnvironmentNamesInIncludeNames) {
@@ -92,4 +95,4 @@ TEST_F(ReaderTest, SourceEndedHookSeesEveryFile) {
     EXPECT_EQ(ended, (std::vector<int>{1, 0}));
 }
 
-}  // namespace
+} // namespace

@@ -17,9 +17,9 @@
 #include "input/reader.h"
 
 struct reader_run {
-    std::string stream;                  // one line per statement: "label:text", blanks trimmed
-    std::vector<std::string> comments;   // the comment buffer, taken at every statement end
-    std::string console;                 // everything written to standard output
+    std::string stream;                // one line per statement: "label:text", blanks trimmed
+    std::vector<std::string> comments; // the comment buffer, taken at every statement end
+    std::string console;               // everything written to standard output
 };
 
 // Writes `text` into `name` in the current (scratch) folder.
@@ -38,7 +38,8 @@ inline std::string shown(int c) {
 inline std::string read_command_line() {
     end_at_line_end();
     std::string line;
-    for (int c; (c = next_raw_char()) != '\n' && c != END_OF_INPUT;) line += (char)c;
+    for (int c; (c = next_raw_char()) != '\n' && c != END_OF_INPUT;)
+        line += (char)c;
     if (line.rfind("include ", 0) == 0) {
         push_source(line.substr(8), "");
         open_source_reading();
@@ -48,7 +49,8 @@ inline std::string read_command_line() {
 }
 
 inline void trim_right(std::string &s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
 }
 
 // Reads every statement of the file `name` (already written).
@@ -79,13 +81,15 @@ inline reader_run read_file(const std::string &name) {
             }
             trim_right(stmt);
             run.stream += stmt + "\n";
-            while (pending_comments() > 0) run.comments.push_back(take_comment());
+            while (pending_comments() > 0)
+                run.comments.push_back(take_comment());
             at_start = true;
         }
     } catch (run_end &) {
         run.stream += "<run ended>";
     }
-    while (pending_comments() > 0) run.comments.push_back(take_comment());
+    while (pending_comments() > 0)
+        run.comments.push_back(take_comment());
     run.console = testing::internal::GetCapturedStdout();
     return run;
 }
@@ -97,7 +101,7 @@ inline reader_run read_text(const std::string &text) {
 
 // Every test starts in an empty scratch folder with default settings and a fresh reader.
 class ReaderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_dir = std::filesystem::current_path();
         char pattern[] = "/tmp/korva_reader_XXXXXX";
@@ -120,7 +124,8 @@ protected:
 
 // Switches option letters on: on("FX", "yd").
 inline void on(opt_id o, const char *letters) {
-    for (const char *p = letters; *p; ++p) opts.letters[o].set((unsigned char)*p);
+    for (const char *p = letters; *p; ++p)
+        opts.letters[o].set((unsigned char)*p);
     opts.given[o] = true;
 }
 
@@ -129,9 +134,9 @@ struct line_case {
     const char *name;
     void (*setup)();
     std::string source;
-    std::string stream;                 // statements as read_file shows them
-    std::vector<std::string> comments;  // the comment buffer in order
-    const char *console;                // a text the console must contain ("" = must be empty)
+    std::string stream;                // statements as read_file shows them
+    std::vector<std::string> comments; // the comment buffer in order
+    const char *console;               // a text the console must contain ("" = must be empty)
 };
 
 inline void PrintTo(const line_case &c, std::ostream *os) { *os << c.name; }

@@ -13,8 +13,10 @@ void open_text(const std::string &text) {
 
 std::string read_until_newline() {
     std::string s;
-    for (int c; (c = next_raw_char()) != '\n' && c != END_OF_INPUT;) s += (char)c;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    for (int c; (c = next_raw_char()) != '\n' && c != END_OF_INPUT;)
+        s += (char)c;
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     return s;
 }
 
@@ -34,7 +36,8 @@ TEST_F(ReaderTest, PushBack) {
     EXPECT_EQ(next_raw_char(), 'X');
     push_char(END_OF_INPUT);
     EXPECT_EQ(next_raw_char(), END_OF_INPUT);
-    for (int i = 0; i < MAX_PUSHBACK; ++i) push_char('.');
+    for (int i = 0; i < MAX_PUSHBACK; ++i)
+        push_char('.');
     testing::internal::CaptureStdout();
     EXPECT_THROW(push_char('.'), run_end);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), " FATAL ERROR: too many chars pushed back\n");
@@ -42,7 +45,8 @@ TEST_F(ReaderTest, PushBack) {
 
 TEST_F(ReaderTest, RestOfLineAsCommentAndLiteral) {
     open_text("      X = 1 ! note\n%  int x;   \n");
-    for (int c; (c = next_raw_char()) != '!';) {}
+    for (int c; (c = next_raw_char()) != '!';) {
+    }
     push_char('!');
     EXPECT_EQ(read_rest_as_comment(), "! note");
     EXPECT_EQ(next_raw_char(), '\n');
@@ -55,7 +59,7 @@ TEST_F(ReaderTest, RestOfLineStopsAtAStatementEnd) {
     read_until_newline();
     push_char('\n');
     push_char('Z');
-    EXPECT_EQ(read_rest_as_comment(), "Z");   // the next statement's line stays
+    EXPECT_EQ(read_rest_as_comment(), "Z"); // the next statement's line stays
     EXPECT_EQ(next_raw_char(), '\n');
     EXPECT_EQ(read_until_newline(), "Y");
 }
@@ -83,11 +87,13 @@ TEST_F(ReaderTest, SkipAfterStatementEndPushedBack) {
 TEST_F(ReaderTest, LocationBlock) {
     open_text("\tX = 1\n\tY = 2\n");
     EXPECT_EQ(next_raw_char(), 'X');
-    EXPECT_EQ(message([] { error_continue("first"); }), "\nERROR: first\nFile t.f, Line #1\n\tX = 1\n\t ^\n");
+    EXPECT_EQ(message([] { error_continue("first"); }),
+              "\nERROR: first\nFile t.f, Line #1\n\tX = 1\n\t ^\n");
     EXPECT_EQ(message([] { error_continue("second"); }), " ERROR: second\n");
     read_until_newline();
     // Nothing of line 2 consumed yet: the message concerns the statement before it.
-    EXPECT_EQ(message([] { error_continue("after"); }), "\nERROR: after\nFile t.f, Line #1 (or prior)\n");
+    EXPECT_EQ(message([] { error_continue("after"); }),
+              "\nERROR: after\nFile t.f, Line #1 (or prior)\n");
 }
 
 TEST_F(ReaderTest, MessagesAfterTheEndNameTheLastLine) {
@@ -120,6 +126,7 @@ struct error_case {
 
 void PrintTo(const error_case &c, std::ostream *os) { *os << c.name; }
 
+// clang-format off
 const error_case error_cases[] = {
     {"bad_first_line", "     1 X = 1\n      Y = 2\n", "\nY = 2\n\n",
      "\nERROR: bad 1ST line\nFile t.f, Line #1\n" + punched("     1 X = 1", "") + "     ^\n"},
@@ -134,6 +141,7 @@ const error_case error_cases[] = {
     {"invalid_label_character", "      X = 1\n 1A   Y = 2\n      Z = 3\n", "X = 1\nZ = 3\n\n",
      "\nERROR: invalid char in label field\nFile t.f, Line #2\n 1A   Y = 2\n  ^\n"},
 };
+// clang-format on
 
 class ReaderError : public ReaderTest, public testing::WithParamInterface<error_case> {};
 
@@ -150,11 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderError, testing::ValuesIn(error_cases),
 
 TEST_F(ReaderTest, CommentBufferLimit) {
     std::string text = "      X = 1\n";
-    for (int i = 0; i < 250; ++i) text += "C " + std::to_string(i) + "\n";
+    for (int i = 0; i < 250; ++i)
+        text += "C " + std::to_string(i) + "\n";
     reader_run run = read_text(text + "      Y = 2\n");
-    EXPECT_EQ(run.comments.size(), 250u);   // the reader stops at 200 and ends the statement
+    EXPECT_EQ(run.comments.size(), 250u); // the reader stops at 200 and ends the statement
     EXPECT_EQ(run.console, "");
-    for (int i = 0; i < MAX_PENDING_COMMENTS; ++i) keep_comment("c");
+    for (int i = 0; i < MAX_PENDING_COMMENTS; ++i)
+        keep_comment("c");
     testing::internal::CaptureStdout();
     EXPECT_THROW(keep_comment("c"), run_end);
     EXPECT_NE(testing::internal::GetCapturedStdout().find(
@@ -162,4 +172,4 @@ TEST_F(ReaderTest, CommentBufferLimit) {
               std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -9,6 +9,7 @@ void vendor_with_directives(vendor_code v) {
     on(OPT_FX, "$");
 }
 
+// clang-format off
 const line_case cases[] = {
     {"dg_include", [] { opts.vendor = VND_DG; }, "%include 'SYS:DEFS.INC'\n%LIST\n",
      "include 'SYS/DEFS.INC'\n\n", {"*%LIST"}, ""},
@@ -49,6 +50,7 @@ const line_case cases[] = {
      "\nX = 1+ 2\n100: CONTINUE\n<24>$IF (A)\nY = 2\n\n",
      {"C -cdc5seq_on", "** star", "*TEXT", "00050X", "C ~cdc5seq_off"}, ""},
 };
+// clang-format on
 
 class VendorForm : public ReaderTest, public testing::WithParamInterface<line_case> {};
 
@@ -57,4 +59,4 @@ TEST_P(VendorForm, StreamCommentsAndConsole) { check_case(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Reader, VendorForm, testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace
