@@ -1,6 +1,7 @@
 // tests/unit/pp/pp_test.cpp - macros, expansion, built-ins, conditional translation, constant
 // expressions, metacommand variables, include and options lines, through the token stream.
 #include <cstdlib>
+#include <strings.h>
 
 #include "tokenizer/token_stream.h"
 
@@ -98,6 +99,24 @@ TEST(Preprocessor, Conditionals) {
     };
     for (const pp_case &c : cases) EXPECT_EQ(stream(c.text, c.options), c.tokens) << c.name;
     EXPECT_EQ(stream("#if VAX_FORTRAN\n      A\n#endif\n", {"-FOR=vax"}), "10|20 a|10|10");
+}
+
+// CDC5 C$ IF lines: the expression in parentheses; PARAMETER constants through the hook.
+TEST(Preprocessor, CdcConditionalLines) {
+    pp_parameter_value = [](const char *name, long *value) {
+        *value = 4;
+        return strcasecmp(name, "np") == 0;
+    };
+    const char *text = "C$ IF (NP .EQ. 4)\n      A\nC$ ELSE\n      B\nC$ ENDIF\n";
+    EXPECT_EQ(stream(text, {"-FOR=cdc5"}), "10|20 a|10|10");
+    token_run r = run_tokens("C$ IF NP .EQ. 4\nC$ ENDIF\n", {"-FOR=cdc5"});
+    EXPECT_NE(r.console.find("ERROR: missing '(' in C$ IF(expr)"), std::string::npos);
+    r = run_tokens("C$ IF (NP .EQ. 4\nC$ ENDIF\n", {"-FOR=cdc5"});
+    EXPECT_NE(r.console.find("ERROR: missing ')' in C$ IF(expr)"), std::string::npos);
+    pp_parameter_value = nullptr;
+    // Outside C$ lines a PARAMETER name is no operand.
+    r = run_tokens("#if NP\n#endif\n");
+    EXPECT_NE(r.console.find("ERROR: illegal item in constant expression"), std::string::npos);
 }
 
 TEST(Preprocessor, NestingLimit) {

@@ -213,3 +213,60 @@ TEST(Tokenizer, CharactersAndModes) {
     EXPECT_TRUE(blank_skipping());
     clear_comments();
 }
+
+// Input that is not FORTRAN: every run ends (at the end of input, or with a limit error)
+// without crashing, hanging or writing past a buffer (run under the sanitizers too).
+TEST(Tokenizer, BadInputEnds) {
+    const char *texts[] = {
+        "      X = 'abc",                    // no final newline, unterminated constant
+        "      X = 5Habc",                   // Hollerith cut by the end of the file
+        "      X = 1\n      Y = 2",          // no final newline
+        "\tX = 'a\0b'\n",                    // NUL byte (string ends at it here)
+        "#if 1\n      X = 1",                // #if without #endif, no final newline
+        "      X = 1.E\n",
+        "      X = 1.5E+\n",
+        "      X = .\n",
+        "      X = 12#\n",
+    };
+    for (const char *t : texts) {
+        token_run r = run_tokens(t, {"-FOR=ms"});
+        EXPECT_EQ(r.tokens.substr(r.tokens.size() - 2), "-1") << t << "\n" << r.console;
+    }
+    token_run r = run_tokens("\tX = 'a" + std::string(1, '\0') + "b'\n");
+    EXPECT_EQ(r.tokens, "20 x|61 =|325 'a b'|10|10|-1");
+    r = run_tokens("      X = " + std::string(600, 'A') + "\n");
+    EXPECT_EQ(r.tokens.substr(r.tokens.size() - 2), "-1");
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16; };
+    for (int run = 0; run < 40; ++run) {
+        std::string text;
+        for (int i = 0; i < 3000; ++i) {
+            unsigned v = next();
+            text += v % 7 == 0 ? '\n' : v % 11 == 0 ? '\'' : v % 13 == 0 ? '#' : (char)(v & 0xff);
+        }
+        token_run g = run_tokens(text);
+        std::string end = g.tokens.substr(g.tokens.size() - 2);
+        EXPECT_TRUE(end == "-1" || end == "=1") << run;
+    }
+}
+
+// Preprocessor lines built from a small vocabulary, recursion included.
+TEST(Tokenizer, RandomPreprocessorLinesEnd) {
+    const char *words[] = {"#define", "#if", "#else", "#endif", "#undef", "#inline", "#elif",
+                           "#ifdef", "A", "B", "F(", ")", "(", ",", "A+1", ".and.", "1", "0",
+                           "/", "**", "_ifelse_(", "_defined_(", "'q'", ";", "      X = ", "\n"};
+    unsigned seed = 777;
+    auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16; };
+    for (int run = 0; run < 60; ++run) {
+        std::string text;
+        for (int i = 0; i < 200; ++i) {
+            const char *w = words[next() % std::size(words)];
+            if (w[0] == '#' || w[0] == ' ') text += '\n';
+            text += w;
+            text += ' ';
+        }
+        token_run r = run_tokens(text + "\n");
+        std::string end = r.tokens.substr(r.tokens.size() - 2);
+        EXPECT_TRUE(end == "-1" || end == "=1") << text;
+    }
+}
