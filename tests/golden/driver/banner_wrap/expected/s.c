@@ -1,0 +1,14 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: c=i com=x ct=_ do=7 fx=uy io=f ndnt=4 no=c op=a s=lbo*/
+/*                   str=7 w=2*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#include <kvrt.h>
+void s_()
+{
+
+	return;
+}

@@ -1,0 +1,3 @@
+      PROGRAM A
+      INTEGER 9X
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE B
+      INTEGER I
+      END
