@@ -17,12 +17,6 @@
 static cs_entry &top() { return cs.level[cs.top]; }
 static bool top_is(long a, long b = 0) { return cs.top > 0 && (top().kind == a || top().kind == b); }
 
-static void line(int delta, const char *text) {
-    newline_indent(delta, Hold);
-    ob_puts(text, Hold);
-    ob_putc('\n', Hold);
-}
-
 // The statement's construct name (NAME: before the keyword) goes to the entry just pushed.
 static void take_construct_name() {
     snprintf(top().name, sizeof top().name, "%s", construct_name);
@@ -100,14 +94,14 @@ void stmt_elseif() {
 
 // The Harris exit label of a construct, on the line after its end.
 static void exit_label_line(const cs_entry &e) {
-    if (e.exit_label) line(-1, strf("LX_%ld:;", e.exit_label).c_str());
+    if (e.exit_label) c_line(-1, strf("LX_%ld:;", e.exit_label));
 }
 
 void stmt_endif(long label) {
     if (!top_is(CS_IF, CS_ELSE)) error("illegal ENDIF");
-    if (label) line(0, ";");
+    if (label) c_line(0, ";");
     endif_line();
-    ob_putc('\n', Hold);
+    end_statement();
     exit_label_line(top());
     check_closing_name("ENDIF", "IF");
     cs_pop();
@@ -117,7 +111,7 @@ void stmt_do() {
     char text[TOKEN_BUF_SIZE];
     bool alone = peek_token() == TK_EOS;
     if (alone && opts.vendor == VND_HAR) {
-        line(0, "do{");
+        c_stmt_line(0, "do{");
         return cs_push(CS_HDO);
     }
     if (alone && opt_on(OPT_FX, '9')) {
@@ -163,10 +157,10 @@ void stmt_enddo(long label) {
     if (top_is(CS_DO, CS_DOWHILE)) {
         check_closing_name("ENDDO", "DO");
         cs_entry e = top();
-        if (e.flags & CSF_CYCLE) line(-1, (std::string(e.name) + "_CONT:").c_str());
+        if (e.flags & CSF_CYCLE) c_line(-1, std::string(e.name) + "_CONT:");
         bool less = opt_on(OPT_S, 'b') || opt_on(OPT_S, 'n');
-        line(less ? -1 : 0, label || (e.flags & CSF_CYCLE) ? ";}" : "}");
-        if (e.flags & CSF_EXIT) line(-1, (std::string(e.name) + "_BREAK:").c_str());
+        c_stmt_line(less ? -1 : 0, label || (e.flags & CSF_CYCLE) ? ";}" : "}");
+        if (e.flags & CSF_EXIT) c_line(-1, std::string(e.name) + "_BREAK:");
         if (e.kind == CS_DO) do_pop();
         return cs_pop();
     }
@@ -176,7 +170,7 @@ void stmt_enddo(long label) {
 
 void stmt_continue(long label) {
     if (label && is_do_terminator(label)) return;
-    line(0, ";");
+    c_stmt_line(0, ";");
 }
 
 void stmt_cycle_exit(bool is_exit) {
@@ -187,10 +181,10 @@ void stmt_cycle_exit(bool is_exit) {
                    name.c_str()));
     if (level && level != cs_find_loop()) {
         cs.level[level].flags |= is_exit ? CSF_EXIT : CSF_CYCLE;
-        line(0, strf("goto %s_%s;", name.c_str(), is_exit ? "BREAK" : "CONT").c_str());
+        c_stmt_line(0, strf("goto %s_%s;", name.c_str(), is_exit ? "BREAK" : "CONT"));
         return;
     }
-    line(0, is_exit ? "break;" : "continue;");
+    c_stmt_line(0, is_exit ? "break;" : "continue;");
 }
 
 // An error that lets the routine's translation go on: the statement is dropped.
@@ -224,6 +218,6 @@ void stmt_case_default() {
 void stmt_endselect() {
     if (!top_is(CS_DEFAULT, CS_SELECT)) return refuse("illegal END SELECT");
     check_closing_name("ENDSELECT", "SELECT");
-    line(-1, "}");
+    c_stmt_line(-1, "}");
     cs_pop();
 }

@@ -13,12 +13,6 @@
 #include "stmt/units.h"
 #include "symbols/symbol.h"
 
-static void line(int delta, const char *text) {
-    newline_indent(delta, Hold);
-    ob_puts(text, Hold);
-    ob_putc('\n', Hold);
-}
-
 // -FX=9: END FUNCTION, END SUBROUTINE ... must name the unit; its name may follow.
 static void end_words() {
     if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
@@ -44,7 +38,7 @@ static void fall_through_epilogue(long label) {
     } else if (rt.unit_kind == SC_FUNCTION) {
         write_return_value(0, Hold);
     } else if (rt.unit_kind == SC_SUBROUTINE) {
-        line(0, "return;");
+        c_line(0, "return;");
     }
 }
 
@@ -125,7 +119,7 @@ static void assemble(bool fragment) {
 
 void stmt_end(long label) {
     fst.implicit_main = false;
-    if (label) line(0, ";");
+    if (label) c_line(0, ";");
     end_words();
     if (ob_enabled(Hold)) {
         fall_through_epilogue(label);

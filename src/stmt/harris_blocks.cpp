@@ -10,21 +10,15 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 
-static void line(int delta, const std::string &text) {
-    newline_indent(delta, Hold);
-    ob_puts(text.c_str(), Hold);
-    ob_putc('\n', Hold);
-}
-
 static void exit_label_line(const cs_entry &e) {
-    if (e.exit_label) line(-1, "LX_" + std::to_string(e.exit_label) + ":;");
+    if (e.exit_label) c_line(-1, "LX_" + std::to_string(e.exit_label) + ":;");
 }
 
 // END LOOP, END WHILE, END FOR: the construct on top must match.
 static void end_construct(long kind, const char *refusal, long label) {
     if (cs.top == 0 || cs.level[cs.top].kind != kind) error(refusal);
     cs_entry e = cs.level[cs.top];
-    line(-1, label ? ";}" : "}");
+    c_stmt_line(-1, label ? ";}" : "}");
     exit_label_line(e);
     if (kind == CS_HFOR) do_pop();
     cs_pop();
@@ -67,5 +61,5 @@ void harris_statement(int code, long label) {
     case SC_ENDFOR: return end_construct(CS_HFOR, "illegal ENDFOR", label);
     }
     if (code >= SC_EXITDOIF) not_yet_translated("EXIT ... IF");
-    line(0, exit_jump(code));
+    c_stmt_line(0, exit_jump(code));
 }

@@ -105,6 +105,10 @@ void cs_check_end();
 void newline_indent(int delta, outbuf *ob);
 // The statement must end here; then the line's trailing comment, or a newline.
 void end_statement();
+// A whole C line into Hold, indented by delta + the stack depth.
+void c_line(int delta, const std::string &text);
+// The C line of a statement: its text, then end_statement (trailing comment or newline).
+void c_stmt_line(int delta, const std::string &text);
 
 // A statement whose translation is not built yet: a clear error rather than silence.
 [[noreturn]] void not_yet_translated(const char *what);

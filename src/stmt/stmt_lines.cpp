@@ -21,6 +21,18 @@ void newline_indent(int delta, outbuf *ob) {
     indent(depth, ob);
 }
 
+void c_line(int delta, const std::string &text) {
+    newline_indent(delta, Hold);
+    ob_puts(text.c_str(), Hold);
+    ob_putc('\n', Hold);
+}
+
+void c_stmt_line(int delta, const std::string &text) {
+    newline_indent(delta, Hold);
+    ob_puts(text.c_str(), Hold);
+    end_statement();
+}
+
 // The text of a comment: without its comment character (column 1, or the inline character)
 // and without leading blanks.
 static std::string comment_text(const std::string &raw) {

@@ -1,0 +1,4 @@
+      SUBROUTINE K
+   10 CONTINUE
+   20 CONTINUE ! after the label
+      END

@@ -1,0 +1,6 @@
+      SUBROUTINE A
+      INTEGER I
+      SUBROUTINE B
+      END
+      SUBROUTINE C
+      INTEGER J

@@ -1,0 +1,3 @@
+      PROGRAM N
+      X = 1.5
+      END
