@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$root/examples/hello.f" "$work/"
 cd "$work"
 echo "== korv hello.f"
-"$root/$build/korv" hello.f || { echo "korv reported errors"; exit 1; }
+KVHOME="$root/runtime" "$root/$build/korv" hello.f || { echo "korv reported errors"; exit 1; }
 echo "== hello.c"
 cat hello.c
 if [ -f "$root/$build/runtime/libkvrt.a" ]; then
@@ -18,4 +18,5 @@ if [ -f "$root/$build/runtime/libkvrt.a" ]; then
       "$root/$build/runtime/libkvrt.a" -lm -o hello
   echo "== ./hello"
   ./hello
+  echo "(exit status $?)"
 fi
