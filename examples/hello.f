@@ -8,7 +8,7 @@ C     declarations only for now.
 
       SUBROUTINE SCALE(A, N)
 C     Scales A by N.
-      INTEGER*4 N
+      INTEGER N
       DOUBLE PRECISION A
       LOGICAL DONE
       END
