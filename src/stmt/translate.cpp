@@ -177,8 +177,13 @@ static void consume_statement_end() {
 static bool one_statement() {
     statement st;
     bool body_of_logif = previous_was_logif;
-    if (!body_of_logif) write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
-    if (!body_of_logif && !previous_ended_semicolon) st.label = read_label();
+    if (!body_of_logif) {
+        // Reading on to the statement's first character reads the comment lines before it
+        // (a run of them becomes one block comment) and the label of its initial line.
+        peek_char();
+        if (!previous_ended_semicolon) st.label = read_label();
+        write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
+    }
     previous_was_logif = previous_ended_semicolon = false;
     st.code = classify(true);
     if (st.code == DEBUG_MARKER) {
