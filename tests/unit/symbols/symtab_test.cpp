@@ -143,7 +143,7 @@ TEST_F(Symtab, FixedStringSuffixForFixedCharacterDataOnly)
         {"e", CL_PARAM, F_CHAR, SF_FIXSTR, nullptr},
     };
     for (auto &r : rows) {
-        symbol *s = enter_data(r.name);
+        symbol *s = r.cls <= CL_VAR ? enter_data(r.name) : enter(r.name);
         s->cls = r.cls, s->type = r.type, s->flags |= r.flags;
         fixstr_suffix(s);
         EXPECT_STREQ(s->cname ? s->cname : nullptr, r.cname) << r.name;
