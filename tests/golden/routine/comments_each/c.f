@@ -1,12 +1,1 @@
-C     File comment before the unit.
-      SUBROUTINE S(A)
-C     Comment right after the header.
-      REAL A
-C     A run of
-C       three comment
-C     lines.
-
-      INTEGER I
-      CONTINUE
-C     One line.
-      END
+../comments_block/c.f
