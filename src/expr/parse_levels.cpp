@@ -204,6 +204,24 @@ static xnode *parse_term()
     }
 }
 
+// A constant power that can be folded: a statement-function dummy carries XF_CONST but has no
+// value.
+static bool foldable(const xnode *t)
+{
+    while (t) {
+        if (t->code == XN_SFARG) return false;
+        if (xn_binary(t)) {
+            if (!foldable(t->right)) return false;
+            t = t->left;
+        } else if (xn_unary_skip(t)) {
+            t = t->right;
+        } else {
+            return true;
+        }
+    }
+    return true;
+}
+
 // ** is right-associative: A**B**C is A**(B**C). In the specification part a constant power
 // is folded.
 static xnode *parse_factor()
@@ -215,6 +233,6 @@ static xnode *parse_factor()
     xnode *right = parse_factor();
     if (!arith_operand(right)) error("illegal exponential operand");
     xnode *n = bnode(XN_POWER, left, right);
-    if (!xlink.in_executable() && (n->xflags & XF_CONST)) n = fold_const(n);
+    if (!xlink.in_executable() && (n->xflags & XF_CONST) && foldable(n)) n = fold_const(n);
     return n;
 }

@@ -69,6 +69,8 @@ TEST_F(Parse, ConstantPowersFoldOnlyInTheSpecificationPart)
     EXPECT_EQ(shape("np**2"), "num:9");
     EXPECT_EQ(shape("2.**0.5"), "num:1.4142135");
     EXPECT_EQ(first_message(parse("2**40").console), "ERROR: integer overflow in constant expression");
+    name("sx", CL_SFARG, F_REAL);
+    EXPECT_EQ(shape("sx**2"), "(** sfarg:sx num:2)");   // a statement-function definition
     executable();
     EXPECT_EQ(shape("2**3"), "(** num:2 num:3)");
 }
