@@ -121,9 +121,7 @@ void first_executable() {
         char_storage(s);
         if (opt_on(OPT_STR, 'l')) fixstr_suffix(s);
     }
-    if (opt_on(OPT_S, 'y'))
-        for (int i = 1; i <= nsymbols; ++i)
-            if (!(symbols[i]->flags & SF_DUMMY)) shroud_name(symbols[i]);
+    for (int i = 1; i <= nsymbols; ++i) shroud_name(symbols[i]);
 }
 
 static void io_statement(int code) {
