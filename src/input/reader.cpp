@@ -281,6 +281,19 @@ std::string read_rest_as_literal() {
 
 // The position messages show: the top source, its line, the line buffer and the scan column.
 // Before anything of the line is consumed the message concerns the statement before it.
+// The line as messages echo it: the markers written into the line buffer are shown as the
+// characters they stand for, and no other control character reaches the console.
+static const char *echo_text() {
+    static char echo[LINE_BUF_SIZE + 1];
+    int i = 0;
+    for (; card.text[i] && i < LINE_BUF_SIZE; ++i) {
+        unsigned char c = card.text[i];
+        echo[i] = c == PP_MARKER ? PP_CHAR : c == LIT_MARKER ? LIT_CHAR : c < ' ' && c != '\t' ? '?' : c;
+    }
+    echo[i] = 0;
+    return echo;
+}
+
 static bool reader_position(src_position &pos) {
     pos.file = current_file_name();
     pos.line = current_line();
@@ -290,7 +303,7 @@ static bool reader_position(src_position &pos) {
         if (!pos.file) return false;
     }
     pos.level = source_depth();
-    pos.text = card.text;
+    pos.text = echo_text();
     pos.column = card.scan < 0 ? 0 : card.scan > card.len ? card.len : card.scan;
     pos.prior = card.scan == card.text_start && continuations == 0;
     return true;
