@@ -32,9 +32,8 @@ TEST_F(ReaderTest, SevenIncludeLevelsAboveTheFileAreAccepted) {
 TEST_F(ReaderTest, EighthIncludeLevelIsFatal) {
     write_chain(8);
     reader_run run = read_file("t.f");
-    // The echo is the line buffer, where the preprocessor marker stands for '#'.
-    EXPECT_EQ(run.console, "File i7.inc, Line #1\n" + std::string(1, PP_MARKER) +
-                               "include i8.inc\n" + blanks(15) +
+    // The echo shows the preprocessor marker of the line buffer as the '#' it stands for.
+    EXPECT_EQ(run.console, "File i7.inc, Line #1\n#include i8.inc\n" + blanks(15) +
                                "^\n FATAL ERROR: include files nested too deeply\n");
 }
 
