@@ -84,6 +84,11 @@ static void classify_at_reference(symbol *s)
         make_variable(s);
         return;
     }
+    if (dataobj *d = sym_data(s)) {   // a procedure's obj is its prototype record
+        free_dims(d->dims);
+        delete d;
+        s->obj = nullptr;
+    }
     s->cls = CL_PROC;
     if ((s->flags & SF_DUMMY) && xlink.dummy_by_value(s))
         error("function in arg list can't be passed by value");

@@ -1,6 +1,7 @@
 // src/expr/xdump.cpp - debug printing of trees: an indented dump and a one-line prefix form for
 // test tables ("FORTRAN expression -> tree").
 #include <string>
+#include <vector>
 
 #include "expr/xtree.h"
 
@@ -31,39 +32,56 @@ static std::string annotations(const xnode *n, bool types)
     return a;
 }
 
+// Nodes whose printed form continues down the left link: "(" head left right ")".
+static bool left_spine(const xnode *t)
+{
+    return t && xn_link(t->code) == 'N' && t->left && t->right;
+}
+
+// The left spine of binary operators is walked iteratively, so that a sum of thousands of
+// terms prints without deep recursion.
 std::string xshow(const xnode *t, bool types)
 {
     if (!t) return "_";
+    std::vector<const xnode *> spine;
+    for (; left_spine(t); t = t->left) spine.push_back(t);
+    std::string s;
+    for (const xnode *n : spine) s += "(" + head(n) + annotations(n, types) + " ";
     std::string h = head(t) + annotations(t, types);
     bool left_node = xn_link(t->code) == 'N' && t->left;
-    if (!left_node && !t->right) return h;
-    std::string s = "(" + h;
-    if (left_node) s += " " + xshow(t->left, types);
-    else if (xn_link(t->code) == 'N' && t->code != XN_MINUS) s += " _";
-    if (t->right) s += " " + xshow(t->right, types);
-    return s + ")";
-}
-
-static void dump(const xnode *t, int depth, std::string &out)
-{
-    out.append(2 * depth, ' ');
-    if (!t) {
-        out += "none\n";
-        return;
+    if (!left_node && !t->right) {
+        s += h;
+    } else {
+        s += "(" + h;
+        if (left_node) s += " " + xshow(t->left, types);
+        else if (xn_link(t->code) == 'N' && t->code != XN_MINUS) s += " _";
+        if (t->right) s += " " + xshow(t->right, types);
+        s += ")";
     }
-    out += head(t) + " [" + std::to_string(t->code) + "] type " + std::to_string(t->type) +
-           " len " + std::to_string(t->len);
-    if (t->xflags & XF_CONST) out += " const";
-    if (t->xflags & XF_WHOLE) out += " whole";
-    if (t->xflags & XF_MEMBER) out += " member";
-    out += "\n";
-    if (xn_link(t->code) == 'N' && t->left) dump(t->left, depth + 1, out);
-    if (t->right) dump(t->right, depth + 1, out);
+    for (size_t i = spine.size(); i-- > 0;) s += " " + xshow(spine[i]->right, types) + ")";
+    return s;
 }
 
 std::string xdump(const xnode *t)
 {
     std::string out;
-    dump(t, 0, out);
+    std::vector<std::pair<const xnode *, int>> stack = {{t, 0}};
+    while (!stack.empty()) {
+        auto [n, depth] = stack.back();
+        stack.pop_back();
+        out.append(2 * depth, ' ');
+        if (!n) {
+            out += "none\n";
+            continue;
+        }
+        out += head(n) + " [" + std::to_string(n->code) + "] type " + std::to_string(n->type) +
+               " len " + std::to_string(n->len);
+        if (n->xflags & XF_CONST) out += " const";
+        if (n->xflags & XF_WHOLE) out += " whole";
+        if (n->xflags & XF_MEMBER) out += " member";
+        out += "\n";
+        if (n->right) stack.push_back({n->right, depth + 1});
+        if (xn_link(n->code) == 'N' && n->left) stack.push_back({n->left, depth + 1});
+    }
     return out;
 }

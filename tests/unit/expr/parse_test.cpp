@@ -313,6 +313,15 @@ TEST_F(Parse, DeepNestingIsALimitNotAStackOverflow)
     EXPECT_EQ(first_message(parse(powers + "i").console), "LIMIT ERROR: expression nested too deeply");
 }
 
+TEST_F(Parse, LongNamesAreCutToTheSignificantLength)
+{
+    executable();
+    std::string longname(510, 'q');
+    parsed p = parse(longname + "+1", parse_expr, false);
+    EXPECT_EQ(p.tree, "(+ var:" + std::string(MAX_NAMELEN, 'q') + " num:1)");
+    EXPECT_EQ(first_message(parse(std::string(511, 'q')).console), "LIMIT ERROR: token too big");
+}
+
 TEST_F(Parse, LongChainsAreWalkedWithoutDeepRecursion)
 {
     xlink.in_executable = [] { return true; };
