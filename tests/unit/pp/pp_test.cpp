@@ -173,7 +173,7 @@ TEST(Preprocessor, CommandErrors) {
 
 TEST(Preprocessor, ErrorMessageShowsTheLine) {
     token_run r = run_tokens("      X = 1\n#endif\n      Y = 2\n");
-    EXPECT_EQ(r.console, "\nERROR: misplaced #endif\nFile main.f, Line #2\n\x18" "endif\n      ^\n");
+    EXPECT_EQ(r.console, "\nERROR: misplaced #endif\nFile main.f, Line #2\n#endif\n      ^\n");
     EXPECT_EQ(r.tokens, "20 x|61 =|21 1|10|10|20 y|61 =|21 2|10|10|-1");
 }
 
