@@ -4,6 +4,7 @@
 
 #include "diag/diag.h"
 #include "driver/settings.h"
+#include "expr/expr_links.h"
 #include "expr/xtree.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
@@ -19,7 +20,10 @@ void not_yet_translated(const char *what) {
     errorf("%s statements are not translated yet", what);
 }
 
+static bool in_executable_part() { return rt.first_exec_seen; }
+
 void file_start() {
+    xlink.in_executable = in_executable_part;
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;

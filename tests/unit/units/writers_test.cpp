@@ -6,7 +6,8 @@ using WriterTest = UnitsTest;
 
 static symbol *name(const char *text, int type, uint16_t chrlen = 0, unsigned flags = 0, int cls = CL_VAR)
 {
-    symbol *s = enter_data(text);
+    // Only data classes own a data-object record (the table frees it with the name).
+    symbol *s = cls <= CL_VAR ? enter_data(text) : enter(text);
     s->type = (uint8_t)type;
     s->chrlen = chrlen;
     s->flags |= (uint8_t)flags;
