@@ -2,6 +2,8 @@
 // through the card reader and the tokenizer, and records what it leaves in the token stream.
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,40 +67,19 @@ inline classified classify_text(const std::string &source, bool assignment_test 
 // A statement in card form: the text from column 7.
 inline std::string stmt_line(const std::string &text) { return "      " + text + "\n"; }
 
-// Switches option letters on: on(OPT_FX, "9m").
-inline void on(opt_id o, const char *letters) {
-    for (const char *p = letters; *p; ++p)
-        opts.letters[o].set((unsigned char)*p);
-    opts.given[o] = true;
-}
 
 // Every test starts in an empty scratch folder with default settings, the predefined macros
 // (the reserved-word renaming) and a fresh reader, tokenizer and classifier.
 class ClassifyTest : public testing::Test {
   protected:
     void SetUp() override {
-        old_dir = std::filesystem::current_path();
-        char pattern[] = "/tmp/korva_classify_XXXXXX";
-        dir = mkdtemp(pattern);
-        std::filesystem::current_path(dir);
         opts = settings{};
         diag = diag_state{};
         fst = file_state{};
-        reset_include_stack();
-        reset_preprocessor();
-        predefine_macros("t.f");
-        init_reader();
-        reset_tokenizer();
+        open_front_end("t.f");
         init_keywords();
         reset_classifier();
     }
-    void TearDown() override {
-        reset_include_stack();
-        reset_reader();
-        reset_tokenizer();
-        reset_preprocessor();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path old_dir, dir;
+    void TearDown() override { close_front_end(); }
+    scratch_dir scratch{"korva_classify"};
 };

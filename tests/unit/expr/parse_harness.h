@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "expr_fixture.h"
+#include "support/fixtures.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -30,31 +31,18 @@ struct parsed {
 };
 
 struct ParseTest : ExprTest {
-    std::filesystem::path old_dir, dir;
+    scratch_dir scratch{"korva_expr"};
     void SetUp() override
     {
         ExprTest::SetUp();
-        old_dir = std::filesystem::current_path();
-        char pattern[] = "/tmp/korva_expr_XXXXXX";
-        dir = mkdtemp(pattern);
-        std::filesystem::current_path(dir);
         opts.max_continuations = 1024;
-        reset_include_stack();
-        reset_preprocessor();
-        predefine_macros("t.f");
-        init_reader();
-        reset_tokenizer();
+        open_front_end("t.f");
         implicit_reset();
         diag.error_limit = 1000000;
     }
     void TearDown() override
     {
-        reset_include_stack();
-        reset_reader();
-        reset_tokenizer();
-        reset_preprocessor();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
+        close_front_end();
         ExprTest::TearDown();
     }
 

@@ -12,25 +12,18 @@
 #include <vector>
 
 #include "diag/diag.h"
+#include "support/fixtures.h"
 #include "driver/options.h"
 
 struct OptionsTest : ::testing::Test {
-    std::filesystem::path old_dir, dir;
+    scratch_dir scratch{"korva_options"};
 
     void SetUp() override {
         reset_options();
         diag = diag_state{};
         diag_hook = diag_hooks{};
-        old_dir = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "korvopt.XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir);
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
-        reset_options();
-    }
+    void TearDown() override { reset_options(); }
 
     static void write(const std::string &path, const std::string &text) {
         std::filesystem::path p(path);

@@ -2,6 +2,8 @@
 // folder and records the statement stream, the comments and the console text.
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,10 +105,6 @@ inline reader_run read_text(const std::string &text) {
 class ReaderTest : public testing::Test {
   protected:
     void SetUp() override {
-        old_dir = std::filesystem::current_path();
-        char pattern[] = "/tmp/korva_reader_XXXXXX";
-        dir = mkdtemp(pattern);
-        std::filesystem::current_path(dir);
         opts = settings{};
         diag = diag_state{};
         reset_include_stack();
@@ -116,18 +114,10 @@ class ReaderTest : public testing::Test {
     void TearDown() override {
         reset_include_stack();
         reset_reader();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path old_dir, dir;
+    scratch_dir scratch{"korva_reader"};
 };
 
-// Switches option letters on: on("FX", "yd").
-inline void on(opt_id o, const char *letters) {
-    for (const char *p = letters; *p; ++p)
-        opts.letters[o].set((unsigned char)*p);
-    opts.given[o] = true;
-}
 
 // One row of a table: options, FORTRAN text, and what the reader must make of it.
 struct line_case {

@@ -12,16 +12,13 @@
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
+#include "support/fixtures.h"
 #include "sym_fixture.h"
 
 struct DeclTest : SymTest {
     void SetUp() override
     {
         SymTest::SetUp();
-        old_dir = std::filesystem::current_path();
-        char pattern[] = "/tmp/korva_decl_XXXXXX";
-        dir = mkdtemp(pattern);
-        std::filesystem::current_path(dir);
         set_no_comments(true);
         init_reader();
         xt_endroutine();
@@ -33,8 +30,6 @@ struct DeclTest : SymTest {
         reset_tokenizer();
         xt_endroutine();
         SymTest::TearDown();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
     }
 
     // Runs `handler` over the statement text that follows the keyword; returns the console text.
@@ -66,7 +61,7 @@ struct DeclTest : SymTest {
     }
     std::string implicit(const std::string &rest) { return stmt(rest, [] { implicit_stmt(); }); }
 
-    std::filesystem::path old_dir, dir;
+    scratch_dir scratch{"korva_decl"};
 };
 
 // What a name ended with: "type/chrlen/flags" with flags as letters (F fixed-length, M macro,

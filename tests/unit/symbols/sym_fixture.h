@@ -1,6 +1,8 @@
 // tests/unit/symbols/sym_fixture.h - a clean symbol table, settings and console for each test.
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,12 +27,6 @@ struct SymTest : ::testing::Test {
     }
     void TearDown() override { reset(); }
 
-    // Switches on the letters of an option, as -NAME=letters would.
-    static void on(opt_id o, const char *letters)
-    {
-        opts.given[o] = true;
-        for (const char *p = letters; *p; p++) opts.letters[o].set((unsigned char)*p);
-    }
     template <class F> static std::string console(F f)
     {
         testing::internal::CaptureStdout();

@@ -2,6 +2,8 @@
 // tokenizer as the routine driver would after reading their keyword, and the writers' text.
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,10 +44,6 @@ struct UnitsTest : ::testing::Test {
         implicit_reset();
         reset_entries();
         reset_unit_links();
-        old_dir = std::filesystem::current_path();
-        char pattern[] = "/tmp/korva_units_XXXXXX";
-        dir = mkdtemp(pattern);
-        std::filesystem::current_path(dir);
         set_no_comments(true);
         init_reader();
         xt_endroutine();
@@ -70,15 +68,8 @@ struct UnitsTest : ::testing::Test {
         xt_endroutine();
         reset_entries();
         reset();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
     }
 
-    static void on(opt_id o, const char *letters)
-    {
-        opts.given[o] = true;
-        for (const char *p = letters; *p; p++) opts.letters[o].set((unsigned char)*p);
-    }
 
     // Runs `handler` over card text (the statement after its keyword, continuation cards
     // included) and returns the console text; a statement error ends the handler quietly.
@@ -126,5 +117,5 @@ struct UnitsTest : ::testing::Test {
     }
 
     outbuf *out = nullptr;
-    std::filesystem::path old_dir, dir;
+    scratch_dir scratch{"korva_units"};
 };
