@@ -222,8 +222,8 @@ static bool foldable(const xnode *t)
     return true;
 }
 
-// ** is right-associative: A**B**C is A**(B**C). In the specification part a constant power
-// is folded.
+// ** is right-associative: A**B**C is A**(B**C). Among the declarations (before the first
+// executable statement) a constant power is folded.
 static xnode *parse_factor()
 {
     nest_guard nest;
