@@ -1,0 +1,2 @@
+      SUBROUTINE S
+      END
