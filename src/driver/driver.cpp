@@ -38,7 +38,6 @@ static std::string env(const char *name) {
 static void read_environment() {
     run.home = getenv("KVHOME") ? env("KVHOME") : env("kvhome");
     run.search_path = search_path_from_env();
-    run.include_path = env("INCLUDE");
 }
 
 // Statements of a macro file: only intrnsdef definitions; preprocessor lines and comments were

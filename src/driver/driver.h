@@ -6,7 +6,6 @@
 
 struct run_state {
     std::string search_path;      // KVHOME (or kvhome) then PATH
-    std::string include_path;     // INCLUDE, for the preprocessor's include
     std::string home;             // KVHOME or kvhome
     std::string project_proto;    // the project prototype file name
     bool any_file_failed = false; // some input file had errors

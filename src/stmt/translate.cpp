@@ -197,7 +197,10 @@ static bool one_statement() {
         ob_puts(("LIT_LINE " + read_rest_as_literal()).c_str(), Hold);
         return true;
     }
-    if (st.code == SC_INCLUDE) not_yet_translated("INCLUDE");
+    if (st.code == SC_INCLUDE) {
+        stmt_include();
+        return true;
+    }
     if (st.debug && !rt.debug_block && !(st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)) {
         ob_puts("#ifdef DEBUG\n", Hold);
         rt.debug_block = true;
