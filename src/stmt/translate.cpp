@@ -143,10 +143,7 @@ static void dispatch(statement &st) {
 // Step 12: a logical IF body, a debug block and the DO loops ending on this label.
 static void close_statement(const statement &st) {
     if (cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF) {
-        if (opt_on(OPT_CT, 'l')) {
-            newline_indent(-1, Hold);
-            ob_puts("}\n", Hold);
-        }
+        if (opt_on(OPT_CT, 'l')) c_line(-1, "}");
         cs_pop();
     }
     if (rt.debug_block && !st.debug) {
@@ -154,13 +151,11 @@ static void close_statement(const statement &st) {
         rt.debug_block = false;
     }
     while (cs.top > 0 && cs.level[cs.top].kind == CS_ELSEIF) {
-        newline_indent(-1, Hold);
-        ob_puts("}\n", Hold);
+        c_line(-1, "}");
         cs_pop();
     }
     while (st.label && cs.top > 0 && cs.level[cs.top].kind == st.label) {
-        newline_indent(-1, Hold);
-        ob_puts("}\n", Hold);
+        c_line(-1, "}");
         cs_pop();
         do_pop();
     }
@@ -190,8 +185,8 @@ static bool one_statement() {
         st.debug = true;
         st.code = classify(true);
     }
-    verbose_line();
     if (st.code == TK_EOF) return false;
+    verbose_line();
     if (st.code == TK_EOS) return true;
     if (st.code == TK_LITLINE) {
         ob_puts(("LIT_LINE " + read_rest_as_literal()).c_str(), Hold);
