@@ -1,0 +1,21 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: none*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#include <kvrt.h>
+/*No header: the main program.*/
+#include <kvio.h>
+
+main( int argc, char *argv[] )
+{
+	long int i;
+
+	f77ini(argc,argv);
+L_10:
+	;
+	clos_units();
+	exit(0);
+}

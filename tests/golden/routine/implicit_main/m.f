@@ -1,0 +1,4 @@
+C     No header: the main program.
+      INTEGER I
+   10 CONTINUE
+      END

@@ -1,0 +1,5 @@
+      SUBROUTINE S
+      CONTINUE
+      DATA I /1/
+      DIMENSION A(3)
+      END

@@ -1,0 +1,4 @@
+      PROGRAM A
+      END
+      PROGRAM B
+      END
