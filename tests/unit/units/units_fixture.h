@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/fixtures.h"
+#include "../symbols/sym_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,17 @@
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"
 
-struct UnitsTest : ::testing::Test {
+// The symbol-table fixture, plus the routine state, the entry list and a reader.
+struct UnitsTest : SymTest {
     void SetUp() override
     {
-        opts = settings{};
-        diag = diag_state{};
-        diag_hook = diag_hooks{};
-        create_buffers();
-        setup_buffers_for_file(nullptr);
-        ob_set_enabled(Hold, true);
+        SymTest::SetUp();
         ob_set_enabled(Passthru, true);
         static outbuf *scratch = create_outbuf(16384, "Out");
         out = scratch;
         rt = routine_state{};
         runu = run_units{};
         fst = file_state{};
-        reset();
-        implicit_reset();
         reset_entries();
         reset_unit_links();
         set_no_comments(true);
@@ -67,7 +62,7 @@ struct UnitsTest : ::testing::Test {
         reset_tokenizer();
         xt_endroutine();
         reset_entries();
-        reset();
+        SymTest::TearDown();
     }
 
 
