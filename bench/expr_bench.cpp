@@ -11,7 +11,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "options/options.h"
 #include "expr/parser.h"
 #include "input/include_stack.h"
 #include "input/reader.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "options/options.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 diag_hooks diag_hook;

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "diag/diag.h"
-#include "driver/banner.h"
-#include "driver/options.h"
+#include "stmt/banner.h"
+#include "options/options.h"
 #include "driver/paths.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/intrinsic_defs.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
@@ -137,7 +137,7 @@ static void start_up(int argc, char **argv) {
     show_banner();
     parse_command_line(argc, argv, run.search_path);
     if (file_names.empty()) ini_error("missing the input filename to process");
-    apply_options();
+    apply_options_and_macros();
     predefine_macros(with_default_extension(file_names[0]).c_str());
     read_macro_files();
     for (const char *h : {"stdio.h", "stdlib.h", "math.h", "kvrt.h", "kvio.h", "complx.h",

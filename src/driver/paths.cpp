@@ -1,7 +1,7 @@
 // src/driver/paths.cpp - default extensions and the output-path rule.
 #include "driver/paths.h"
 
-#include "driver/settings.h"
+#include "options/settings.h"
 
 size_t path_base_start(const std::string &path, bool colon_too) {
     size_t cut = path.find_last_of(colon_too ? "/\\:" : "/\\");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
 

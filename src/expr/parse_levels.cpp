@@ -14,7 +14,7 @@
 // A level looks for its operators only when its left operand is acceptable to them; otherwise
 // it returns the operand and leaves the next token to its caller.
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
 

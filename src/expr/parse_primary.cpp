@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
 #include "symbols/typestmt.h"

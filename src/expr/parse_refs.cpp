@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
 

@@ -1,6 +1,6 @@
 // src/expr/parse_state.cpp - the parser's shared state, token helpers and operand tests.
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/parse_internal.h"
 
 parse_state xparse;

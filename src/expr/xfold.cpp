@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/xtree.h"
 
 static bool int_or_log(int type) { return type >= F_LOG1 && type <= F_INT8; }

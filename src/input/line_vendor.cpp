@@ -7,7 +7,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/reader.h"
 
 // Meta command words that become preprocessor lines.

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 
 card_line card;

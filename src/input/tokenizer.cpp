@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/reader.h"
 #include "input/token_internal.h"
 #include "pp/macro.h"

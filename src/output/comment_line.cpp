@@ -1,7 +1,7 @@
 // src/output/comment_line.cpp - one line of text written as a C comment.
 #include <string>
 
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 // `/*` text `*/` (or `//` text with -S=p) and a newline; comment brackets inside the text are

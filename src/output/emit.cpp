@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 void indent(int count, outbuf *ob) {

@@ -33,6 +33,11 @@ macro *find_macro(const char *name);
 void undefine_macro(const char *name);
 void set_pairs_setting(bool on);                          // -M=pairs
 
+// Options and macros (option_macros.cpp).
+void define_option_macros();      // the macros of the last interpretation of the options
+void apply_options_and_macros();  // apply_options, then define_option_macros
+void load_option_macros();        // evalopts: every macro NAME_OPT_ is appended to option NAME
+
 // Metacommand variables ($DEFINE, $SET).
 bool find_meta_var(const char *name, long *value);
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"

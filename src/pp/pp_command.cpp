@@ -9,8 +9,8 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/options.h"
-#include "driver/settings.h"
+#include "options/options.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -210,13 +210,13 @@ static void options_command() {
         if (c > 0 && c < 256) text += (char)c;
     push_char(c);
     set_options_from_text(text.c_str());
-    apply_options();
+    apply_options_and_macros();
 }
 
 // evalopts: option values from the NAME_OPT_ macros; the rest of the line is ignored.
 static void evalopts_command() {
     load_option_macros();
-    apply_options();
+    apply_options_and_macros();
 }
 
 // ---- the command table ----

@@ -18,7 +18,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "pp/macro.h"
 #include "pp/pp_internal.h"

@@ -1,7 +1,7 @@
 // src/stmt/arglist.cpp - the dummy argument list of a unit header or ENTRY, with its
 // alternate-return markers and the prototype known for the entry point.
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"

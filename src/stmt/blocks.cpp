@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "output/outbuf.h"
 #include "stmt/braces.h"

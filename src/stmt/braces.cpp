@@ -1,7 +1,7 @@
 // src/stmt/braces.cpp - the brace and parenthesis style of block statements.
 #include "stmt/braces.h"
 
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 

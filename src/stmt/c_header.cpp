@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"

@@ -9,7 +9,7 @@
 // (TK_EOS, TK_EOF, TK_LITLINE, the debug-line marker, ...).
 #pragma once
 
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "stmt/routine.h"
 
 // ---- Limits -------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "stmt/routine.h"
 
 control_stack cs;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "driver/banner.h"
-#include "driver/options.h"
-#include "driver/settings.h"
+#include "stmt/banner.h"
+#include "options/options.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/prototypes.h"
 

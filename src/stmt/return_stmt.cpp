@@ -1,6 +1,6 @@
 // src/stmt/return_stmt.cpp - RETURN, and the return of a function's value.
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/xtree.h"
 #include "input/include_stack.h"

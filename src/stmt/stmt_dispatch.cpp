@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/reader.h"
 #include "input/token.h"
 #include "output/outbuf.h"

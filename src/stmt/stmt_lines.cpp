@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/reader.h"
 #include "input/token.h"
 #include "output/outbuf.h"

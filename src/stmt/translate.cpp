@@ -7,7 +7,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"

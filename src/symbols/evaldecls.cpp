@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "symbols/decl_links.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"

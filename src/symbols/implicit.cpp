@@ -1,7 +1,7 @@
 // src/symbols/implicit.cpp - the IMPLICIT table and implicit typing of names that no statement
 // typed.
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "symbols/typestmt.h"
 
 implicit_slot implicit_table[IMPLICIT_SLOTS];

@@ -5,7 +5,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "symbols/type_parse.h"
 #include "symbols/typestmt.h"

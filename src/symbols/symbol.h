@@ -173,7 +173,7 @@ const char *typ_fname(int code);      // "?F77type?" when unknown
 const char *typ_ptra(int code);       // descriptor type; "?ctype?" when unknown
 int typ_size(int code);               // bytes; 0 when unknown
 int typ_bycname(const char *text);    // reverse lookup of a C type name; 0 when none
-void typ_apply_c_ints();              // -C=i: Int_2 / Int_4, at most once per run
+void typ_apply_c_ints();              // -C=i: Int_2 / Int_4 from then on (C names ask first)
 void typ_reset_c_ints();              // back to short / long (tests)
 // Walk of the table in its order: the n-th code (n from 0), 0 past the end.
 int typ_code_at(int n);

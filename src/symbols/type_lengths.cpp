@@ -8,7 +8,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/xtree.h"
 #include "input/token.h"
 #include "symbols/typestmt.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 
 // Results of the mapping tables that depend on the options or mean "refused".
 enum : uint8_t { M_ERR = 0xff, M_DEFINT = 0xfe, M_DEFLOG = 0xfd, M_DEFREAL = 0xfc };

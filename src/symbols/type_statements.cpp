@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/token.h"
 #include "symbols/decl_links.h"
 #include "symbols/type_parse.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "driver/settings.h"
+#include "options/settings.h"
 
 // One row: the code in the low 5 bits and the size in bytes above them; a row with code 0 ends
 // the table. The C names of INTEGER*2 and INTEGER*4 change once with -C=i.
@@ -53,6 +53,7 @@ static const type_row *find_row(int code)
 
 const char *typ_cname(int code)
 {
+    typ_apply_c_ints();
     const type_row *r = find_row(code);
     return r ? r->cname : "?ctype?";
 }
@@ -82,6 +83,7 @@ int typ_code_at(int n)
 
 int typ_bycname(const char *text)
 {
+    typ_apply_c_ints();
     if (strcmp(text, "int") == 0) return opt_on(OPT_FX, '8') ? F_INT8 : opts.c_int32 ? F_INT4 : F_INT2;
     for (const type_row *r = type_table; row_code(*r) != 0; r++)
         if (strcmp(r->cname, text) == 0) return (int)row_code(*r);
@@ -111,11 +113,18 @@ void typ_reset_c_ints()
 
 int typ_lowest_int() { return opt_on(OPT_FX, 'l') ? F_LOG1 : F_INT1; }
 
-int typ_default_int() { return opts.default_int_type; }
+int typ_default_int()
+{
+    switch (opts.default_int_bytes) {
+    case 8: return F_INT8;
+    case 2: return F_INT2;
+    default: return F_INT4;
+    }
+}
 
 int typ_default_log()
 {
-    switch (opts.default_int_type) {
+    switch (typ_default_int()) {
     case F_INT8: return F_LOG8;
     case F_INT2: return F_LOG2;
     default: return F_LOG4;

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 namespace {

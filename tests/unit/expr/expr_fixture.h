@@ -7,7 +7,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parser.h"
 #include "expr/xtree.h"

@@ -85,7 +85,7 @@ TEST_F(Applied, Defaults) {
     EXPECT_EQ(opts.comment_char, '!');
     EXPECT_EQ(opts.max_continuations, 39);
     EXPECT_EQ(opts.vendor, VND_NONE);
-    EXPECT_EQ(opts.default_int_type, F_INT4);
+    EXPECT_EQ(opts.default_int_bytes, 4);
     EXPECT_TRUE(opts.c_int32);
 }
 
@@ -104,7 +104,7 @@ std::string output_dir() { return opts.output_dir; }
 std::string altret() { return std::string(1, opts.altret_char); }
 std::string comment() { return std::string(1, opts.comment_char); }
 std::string continuations() { return std::to_string(opts.max_continuations); }
-std::string int_type() { return std::to_string(opts.default_int_type); }
+std::string int_type() { return std::to_string(opts.default_int_bytes); }
 std::string tab_width() { return std::to_string(opts.tab_width); }
 std::string c_int32() { return opts.c_int32 ? "32" : "16"; }
 
@@ -135,10 +135,10 @@ const ValueCase value_cases[] = {
     {{"-FX=ua&"}, altret, "&"},
     {{"-FX=w%"}, comment, "%"},
     {{"-FX=u"}, continuations, "1024"},
-    {{"-FX=2"}, int_type, "7"},
-    {{"-FX=8"}, int_type, "9"},
-    {{"-FOR=cray"}, int_type, "9"},
-    {{"-FOR=har", "-FX=2"}, int_type, "8"},
+    {{"-FX=2"}, int_type, "2"},
+    {{"-FX=8"}, int_type, "8"},
+    {{"-FOR=cray"}, int_type, "8"},
+    {{"-FOR=har", "-FX=2"}, int_type, "4"},
     {{"-S=8"}, tab_width, "8"},
     {{"-C=2p"}, c_int32, "16"},
     {{"-C=up"}, c_int32, "32"},

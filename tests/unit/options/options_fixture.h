@@ -13,7 +13,7 @@
 
 #include "diag/diag.h"
 #include "support/fixtures.h"
-#include "driver/options.h"
+#include "options/options.h"
 
 struct OptionsTest : ::testing::Test {
     scratch_dir scratch{"korva_options"};

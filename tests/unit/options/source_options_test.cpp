@@ -80,7 +80,7 @@ TEST_F(WithMacros, OptionMacrosAreAppendedAsFromASource) {
 TEST_F(WithMacros, MacroOptionDefinesNamesAndPairs) {
     console([] {
         words({"-M=ONE,two:2", "-m=Three:a:b"});
-        apply_options();
+        apply_options_and_macros();
     });
     EXPECT_STREQ(macro_value("ONE"), "");
     EXPECT_STREQ(macro_value("TWO"), "2");
@@ -94,7 +94,7 @@ TEST_F(WithMacros, MacroOptionDefinesNamesAndPairs) {
 TEST_F(WithMacros, VendorAndLetterMacros) {
     console([] {
         words({"-FOR=Sun", "-C=p", "-FX=68", "-OP=n"});
-        apply_options();
+        apply_options_and_macros();
     });
     EXPECT_STREQ(macro_value("SUN_FORTRAN"), "1");
     EXPECT_EQ(macro_value("DEFAULT_F77"), nullptr);
@@ -107,7 +107,7 @@ TEST_F(WithMacros, VendorAndLetterMacros) {
 TEST_F(WithMacros, NoVendorDefinesDefaultF77AndC2DropsCppTarget) {
     console([] {
         words({"-C=2p", "-FX=2"});
-        apply_options();
+        apply_options_and_macros();
     });
     EXPECT_STREQ(macro_value("DEFAULT_F77"), "");
     EXPECT_STREQ(macro_value("CI2_OPTION"), "");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "stmt/routine.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"

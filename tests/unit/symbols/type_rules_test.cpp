@@ -50,12 +50,12 @@ TEST_F(TypeRules, OptionsChangeTheDefaultsAndSixtyFourBitOverridesLengths)
     EXPECT_EQ(mapped(KW_REAL, 0), F_DBL);
     EXPECT_EQ(mapped(KW_REAL, 4), F_REAL);
     opts = settings{};
-    opts.default_int_type = F_INT2;
+    opts.default_int_bytes = 2;
     EXPECT_EQ(mapped(KW_INTEGER, 0), F_INT2);
     EXPECT_EQ(mapped(KW_LOGICAL, 0), F_LOG2);
     opts = settings{};
     on(OPT_FX, "8");
-    opts.default_int_type = F_INT8;
+    opts.default_int_bytes = 8;
     struct { int kw, len, want; } rows[] = {
         {KW_REAL, 4, F_DBL},     {KW_REAL, 0, F_DBL},      {KW_REAL, 16, F_QUAD},
         {KW_INTEGER, 2, F_INT8}, {KW_LOGICAL, 1, F_LOG8},  {KW_COMPLEX, 8, F_DCPLX},

@@ -43,7 +43,7 @@ TEST_F(TypeStmt, Fortran77FormsGiveEachNameItsType)
         reset();
         opts = settings{};
         on(OPT_FX, r.fx);
-        if (opt_on(OPT_FX, '8')) opts.default_int_type = F_INT8;
+        if (opt_on(OPT_FX, '8')) opts.default_int_bytes = 8;
         EXPECT_EQ(type(r.keyword, r.text), "") << r.text;
         for (auto &[name, want] : r.names) EXPECT_EQ(typed(name), want) << r.text << ": " << name;
     }
@@ -148,7 +148,7 @@ TEST_F(TypeStmt, ImplicitDefaultsFollowTheOptions)
     EXPECT_EQ(implicit_table['o' - 'a'].type, F_REAL);
     EXPECT_EQ(implicit_table[26].type, F_REAL);
     on(OPT_FX, "8");
-    opts.default_int_type = F_INT8;
+    opts.default_int_bytes = 8;
     implicit_reset();
     EXPECT_EQ(implicit_table['k' - 'a'].type, F_INT8);
     EXPECT_EQ(implicit_table['x' - 'a'].type, F_DBL);

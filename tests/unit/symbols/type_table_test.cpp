@@ -85,8 +85,8 @@ TEST_F(TypeTable, RangesAndDefaults)
     EXPECT_EQ(typ_default_log(), F_LOG4);
     on(OPT_FX, "l");
     EXPECT_TRUE(typ_is_int(F_LOG1));
-    opts.default_int_type = F_INT8;
+    opts.default_int_bytes = 8;
     EXPECT_EQ(typ_default_log(), F_LOG8);
-    opts.default_int_type = F_INT2;
+    opts.default_int_bytes = 2;
     EXPECT_EQ(typ_default_log(), F_LOG2);
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/options.h"
-#include "driver/settings.h"
+#include "options/options.h"
+#include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -60,7 +60,7 @@ inline token_run run_tokens(const token_source &src) {
     reset_options();
     reset_preprocessor();
     for (const std::string &w : src.options) process_word(w, WS_COMMAND);
-    apply_options();
+    apply_options_and_macros();
     reset_include_stack();
     init_reader();
     reset_tokenizer();

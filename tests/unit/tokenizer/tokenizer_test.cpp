@@ -166,7 +166,7 @@ TEST(Tokenizer, PushBackAndPeek) {
 
     // Pushing every token back once and reading it again gives the same stream.
     reset_options();
-    apply_options();
+    apply_options_and_macros();
     reset_preprocessor();
     reset_include_stack();
     init_reader();
@@ -196,7 +196,7 @@ TEST(Tokenizer, PushBackAndPeek) {
 
 TEST(Tokenizer, CharactersAndModes) {
     reset_options();
-    apply_options();
+    apply_options_and_macros();
     reset_preprocessor();
     reset_include_stack();
     init_reader();

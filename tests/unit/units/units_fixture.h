@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "diag/diag.h"
-#include "driver/settings.h"
+#include "options/settings.h"
 #include "expr/xtree.h"
 #include "input/include_stack.h"
 #include "input/reader.h"

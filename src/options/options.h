@@ -1,4 +1,4 @@
-// src/driver/options.h - the option table, the command line, configuration, project and option
+// src/options/options.h - the option table, the command line, configuration, project and option
 // files, and their interpretation into the settings record (settings.h).
 //
 // Words come from korv.cfg, the command line, project files (.prj) and option files (-F=file),
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.h"
+#include "options/settings.h"
 
 // ---- Limits ----------------------------------------------------------------------------------
 constexpr size_t MAX_FILES = 1000;        // names in the file-name list; more are warned about
@@ -80,8 +80,6 @@ int parse_command_line(int argc, char **argv, const std::string &search_path);
 void process_word(const std::string &word, word_source src);
 // #options: the words of `text` that begin with '-' or '~', at most MAX_SOURCE_OPTIONS.
 void set_options_from_text(const char *text);
-// evalopts: every macro NAME_OPT_ (for instance FX_OPT_) is appended to option NAME.
-void load_option_macros();
 // The -PF value split at commas: the project prototype file (may be empty), then the
 // read-only prototype files; a trailing comma adds nothing.
 std::vector<std::string> prototype_file_names();
@@ -113,7 +111,8 @@ bool readable_file(const std::string &path);
 [[noreturn]] void show_usage(FILE *keys = stdin);
 
 // ---- Interpretation (apply_options.cpp) ---------------------------------------------------------
-// Rebuilds `opts` from the option table: letters, exclusions, values, vendor and option macros.
+// Rebuilds `opts` from the option table: letters, exclusions, values, vendor and the list of
+// option macros (the preprocessor defines them: define_option_macros).
 void apply_options();
 // Forgets every option, file name, the input directory, the settings and the once-per-run
 // state of the interpretation (tests).

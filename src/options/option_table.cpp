@@ -1,5 +1,5 @@
-// src/driver/option_table.cpp - the option table: every option's name and help text.
-#include "driver/options.h"
+// src/options/option_table.cpp - the option table: every option's name and help text.
+#include "options/options.h"
 
 #include <iterator>
 

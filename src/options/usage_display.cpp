@@ -1,9 +1,9 @@
-// src/driver/usage_display.cpp - the help display: the usage line and every option, paged.
+// src/options/usage_display.cpp - the help display: the usage line and every option, paged.
 #include <algorithm>
 #include <cstring>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "options/options.h"
 
 const char *const USAGE_TEXT = "usage: korv filenames[.f] [-option]";
 

@@ -1,6 +1,6 @@
-// src/driver/options.cpp - collecting words: the command line, project files, option words into
+// src/options/options.cpp - collecting words: the command line, project files, option words into
 // the table, the file-name list, and options given from inside a source.
-#include "driver/options.h"
+#include "options/options.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "diag/diag.h"
-#include "pp/macro.h"
 
 std::vector<std::string> file_names;
 
@@ -156,15 +155,6 @@ void set_options_from_text(const char *text) {
             return;
         }
         process_word(w, WS_SOURCE);
-    }
-}
-
-// Macro names compare without regard to case, so one look-up serves FX_OPT_ and fx_opt_.
-void load_option_macros() {
-    for (const option_entry &e : option_table) {
-        const char *value = macro_value((std::string(e.opt_name) + "_OPT_").c_str());
-        if (!value) continue;
-        process_word(std::string("-") + e.opt_name + (*value ? "=" : "") + value, WS_SOURCE);
     }
 }
 

@@ -1,4 +1,4 @@
-// src/driver/option_files.cpp - reading configuration, project and option files as words, and
+// src/options/option_files.cpp - reading configuration, project and option files as words, and
 // finding korv.cfg through the search path.
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "diag/diag.h"
-#include "driver/options.h"
+#include "options/options.h"
 
 const char *const CONFIG_FILE_NAME = "korv.cfg";
 

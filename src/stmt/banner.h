@@ -1,4 +1,4 @@
-// src/driver/banner.h - the start-up banner and the banner comment at the head of every C file.
+// src/stmt/banner.h - the start-up banner and the banner comment at the head of every C file.
 #pragma once
 
 constexpr const char *KORVA_VERSION = "5.0";

@@ -1,4 +1,4 @@
-// src/driver/apply_options.cpp - interpreting the option table into the settings record: the
+// src/options/apply_options.cpp - interpreting the option table into the settings record: the
 // letter sets with their exclusions, the vendor dialect, the value options and option macros.
 //
 // apply_options() starts from a fresh record each time, so it can run again after #options.
@@ -10,9 +10,7 @@
 #include <strings.h>
 
 #include "diag/diag.h"
-#include "driver/options.h"
-#include "pp/macro.h"
-#include "symbols/symbol.h"
+#include "options/options.h"
 
 // The letters each lettered option knows; other characters of its value are ignored.
 struct letter_set {
@@ -93,15 +91,21 @@ static void read_letters() {
     }
 }
 
+// A preprocessor macro the options define; the preprocessor defines them after each
+// interpretation (define_option_macros).
+static void option_macro(const std::string &name, const std::string &body) {
+    opts.option_macros.emplace_back(name, body);
+}
+
 // -FOR: the vendor code and macro; cray implies -FX=8, har makes -FX=2 void.
 static void apply_vendor() {
     const std::string &v = value_of(OPT_FOR);
-    if (v.empty()) return define_macro("DEFAULT_F77", "");
+    if (v.empty()) return option_macro("DEFAULT_F77", "");
     auto row =
         std::ranges::find_if(vendor_table, [&](const vendor_row &r) { return v == r.value; });
     if (row == std::end(vendor_table)) ini_error(strf("unknown FOR=%s option", v.c_str()));
     opts.vendor = row->code;
-    define_macro(row->macro, "1");
+    option_macro(row->macro, "1");
     if (row->code == VND_CRAY) set(OPT_FX, '8', true);
     if (row->code == VND_HAR) set(OPT_FX, '2', false);
 }
@@ -115,8 +119,7 @@ static void apply_exclusions() {
 
 static void apply_target_c() {
     opts.c_int32 = !on(OPT_C, '2');
-    if (on(OPT_C, 'p') && !on(OPT_C, '2')) define_macro("CPP_TARGET", "");
-    typ_apply_c_ints();
+    if (on(OPT_C, 'p') && !on(OPT_C, '2')) option_macro("CPP_TARGET", "");
 }
 
 // The character after the first `letter` of -FX; refused when it is a letter, digit, white
@@ -143,13 +146,13 @@ static void apply_extensions() {
     opts.comment_char = fx_char('w', COMMENT_REFUSED, "inline comment", '!');
     if (on(OPT_FX, 'u')) opts.max_continuations = 1024;
     if (on(OPT_FX, '2')) {
-        opts.default_int_type = F_INT2;
-        define_macro("I2_OPTION", "");
+        opts.default_int_bytes = 2;
+        option_macro("I2_OPTION", "");
     }
     if (on(OPT_FX, '8')) {
-        if (opts.default_int_type == F_INT2) ini_error("can't specify FX=8 option with FX=2");
-        opts.default_int_type = F_INT8;
-        define_macro("FX_8_OPTION", "");
+        if (opts.default_int_bytes == 2) ini_error("can't specify FX=8 option with FX=2");
+        opts.default_int_bytes = 8;
+        option_macro("FX_8_OPTION", "");
         if (opts.given[OPT_V]) warn_fx8();
     }
     if (on(OPT_FX, '9') && on(OPT_FXS, 'p') && !warned_f90_pointers) {
@@ -204,11 +207,11 @@ static void define_macro_item(const std::string &item) {
         ini_error("unexpected char(s) in name of macro option");
     if (name.size() > MAX_MACRO_OPT_NAME) ini_error("name of macro option is too long");
     if (colon != std::string::npos)
-        define_macro(name.c_str(), item.substr(colon + 1).c_str());
+        option_macro(name.c_str(), item.substr(colon + 1).c_str());
     else if (strcasecmp(name.c_str(), "pairs") == 0)
-        set_pairs_setting(true);
+        opts.macro_pairs = true;
     else
-        define_macro(name.c_str(), "");
+        option_macro(name.c_str(), "");
 }
 
 static void apply_macro_option() {
@@ -231,7 +234,7 @@ void apply_options() {
     apply_target_c();
     apply_extensions();
     for (const letter_macro &m : letter_macros)
-        if (on(m.opt, m.letter)) define_macro(m.name, "");
+        if (on(m.opt, m.letter)) option_macro(m.name, "");
     apply_paths();
     apply_macro_option();
     previous_tab_width = opts.tab_width;

@@ -1,4 +1,4 @@
-// src/driver/settings.h - the settings record: every option letter and value after interpretation.
+// src/options/settings.h - the settings record: every option letter and value after interpretation.
 //
 // Other modules read options only through this record. apply_options() (options.h) rebuilds it
 // from the option table at any time, so nothing may cache a setting across an #options line.
@@ -6,6 +6,8 @@
 
 #include <bitset>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The option table's rows, in the order of the help display.
 #define KORVA_OPTIONS(ROW)                                                                         \
@@ -46,7 +48,10 @@ struct settings {
     char comment_char = '!';           // -FX=w
     int max_continuations = 39;        // -FX=u gives 1024
     vendor_code vendor = VND_NONE;     // -FOR
-    int default_int_type = 8;          // type code of INTEGER (F_INT4; -FX=2, -FX=8, -FOR=cray)
+    int default_int_bytes = 4;         // size of default INTEGER (-FX=2, -FX=8, -FOR=cray)
+    // Macros the options define (name, body), in order: vendor, target, letter macros, -M.
+    std::vector<std::pair<std::string, std::string>> option_macros;
+    bool macro_pairs = false;          // -M=pairs
 };
 
 extern settings opts;

@@ -1,11 +1,11 @@
-// src/driver/banner.cpp - the start-up banner and the banner comment at the head of every C file.
-#include "driver/banner.h"
+// src/stmt/banner.cpp - the start-up banner and the banner comment at the head of every C file.
+#include "stmt/banner.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "driver/options.h"
+#include "options/options.h"
 #include "output/outbuf.h"
 #include "pp/macro.h"
 #include "stmt/prototypes.h"
