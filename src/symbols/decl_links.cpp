@@ -7,7 +7,6 @@
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
-#include "symbols/temps.h"
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
@@ -21,10 +20,6 @@ void pointer_attr(symbol *) { not_yet("POINTER attribute"); }
 void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
 const char *common_prefix(const symbol *) { return ""; }
-
-// Temporaries (temps.h).
-symbol *gettmp(int) { not_yet("temporary"); }
-symbol *getstrtmp(int) { not_yet("string temporary"); }
 
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }

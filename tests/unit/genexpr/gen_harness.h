@@ -9,6 +9,7 @@
 #include "expr/genexpr.h"
 #include "expr/parse_harness.h"
 #include "output/outbuf.h"
+#include "symbols/temps.h"
 
 struct GenTest : ParseTest {
     outbuf *ob = nullptr;
@@ -22,6 +23,8 @@ struct GenTest : ParseTest {
         complex_marks = 0;
         xlink.in_executable = [] { return true; };
         xlink.complex_used = [] { complex_marks++; };
+        temps_install();
+        temps_newroutine();
         declare();
     }
     void TearDown() override
