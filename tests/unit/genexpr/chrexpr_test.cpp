@@ -220,3 +220,62 @@ TEST_F(Chr, CharacterDataAgainstTheStorageOfNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+struct Concat : Chr {};
+
+TEST_F(Concat, AsAnOperand)
+{
+    check_rows(*this, {
+        {"c//c3", "vcpyncat(_s0,7,c,c3,NULL)"},
+        {"cf//'X'", "vcpyncat(_s0,9,nSTR(_s1,cf,8),\"X\",NULL)"},
+        {"'A'//'B'//cs", "f_concat(&_c[0],\"AB\",ntS(cs,cs_L),NULL)"},
+        {"c//cs", "f_concat(&_c[0],c,ntS(cs,cs_L),NULL)"},
+        {"c//(c3//cs)", "f_concat(&_c[0],c,c3,ntS(cs,cs_L),NULL)"},
+        {"'AB'//'CD'", "\"ABCD\""},
+        {"cq//'C'", "vcpyncat(_s0,3,CQ,\"C\",NULL)"},
+        {"c.eq.c//cs", "f_strcmp(c,f_concat(&_c[0],c,ntS(cs,cs_L),NULL)) == 0"},
+        // A CHARACTER operand that ends past column 65 ends its line.
+        {"c//cs.eq.cs//c", "f_strcmp(f_concat(&_c[0],c,ntS(cs,cs_L),NULL),f_concat(&_c[1],ntS(cs,cs_L)\n  ,c,NULL)) == 0"},
+    });
+    on(OPT_FX, "l");
+    check_rows(*this, {
+        {"i//c", "f_concat(&_c[0],ntS(&i,4),c,NULL)"},
+        {"65//66//c", "f_concat(&_c[0],\"AB\",c,NULL)"},
+    });
+}
+
+TEST_F(Concat, OfAWantedLengthJoinsNamedConstants)
+{
+    xlink.param_text = [](const symbol *) -> const char * { return "\"A\\tB\\101\""; };
+    xnode *t = tree("'AB'//'CD'");
+    EXPECT_EQ(text([&] { gen_concat(t, 6, ob); }), "\"ABCD  \"");
+    EXPECT_EQ(text([&] { gen_concat(t, 3, ob); }), "\"ABC\"");
+    xnode *named = tree("cq//'C'");
+    EXPECT_EQ(text([&] { gen_concat(named, 6, ob); }), "\"A\tBAC \"");
+    xlink.param_text = [](const symbol *) -> const char * { return nullptr; };
+    EXPECT_EQ(text([&] { gen_concat(named, 6, ob); }), "f_concat(&_c[0],CQ,\"C\",NULL)");
+}
+
+TEST_F(Concat, IntoATarget)
+{
+    struct {
+        const char *target;
+        int n;
+        const char *in;
+        const char *out;
+    } rows[] = {
+        {"c", 0, "c//'X'", "vcpyncat(c,4,ntS(c,4),\"X\",NULL)"},
+        {"c", 4, "'A'//'B'//c3", "vcpyncat(c,4,\"AB\",c3,NULL)"},
+        {"cf", 8, "cf//'X'", "fcpyncat(cf,8,nSTR(_s0,cf,8),\"X\",NULL)"},
+        {"cs", 0, "c//c3", "fcpyncat(cs,cs_L,c,c3,NULL)"},
+    };
+    for (auto &r : rows) {
+        xnode *t = tree(r.in);
+        temps_newstmt();
+        EXPECT_EQ(text([&] { gen_concat_into(var(r.target), r.n, t, ob); }), r.out) << r.in;
+    }
+}
+
+}  // namespace
