@@ -17,6 +17,7 @@ struct Chr : GenTest {
     template <class F> std::string text(F write)
     {
         ob_reset(ob);
+        temps_newstmt();
         write();
         return ob_text(ob);
     }
@@ -41,6 +42,7 @@ TEST_F(Chr, OperandsOfTheStringRoutines)
         {"cs(2:)", "ntS(cs+1,cs_L - 1)"},
         {"(c)", "c"},
     });
+    EXPECT_EQ(text([&] { gen_dclobj(var("cf"), ob); }), "nSTR(_s0,cf,8)");
     on(OPT_STR, "n");
     EXPECT_EQ(c("c(i:j)"), "ntS(c+i - 1,j - i + 1)");
 }
