@@ -26,8 +26,8 @@ static bool in_executable_part() { return rt.first_exec_seen; }
 
 void file_start() {
     xlink.in_executable = in_executable_part;
-    xlink.indent_depth = statement_depth;
     temps_install();
+    xlink.indent_depth = statement_depth;
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
