@@ -11,6 +11,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
 
@@ -115,6 +116,7 @@ static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
     if (!ob_enabled(Passthru)) return;
+    write_parameters(0, Passthru);
     routine_header(fragment);
     local_declarations();
     routine_prologue(fragment);
