@@ -84,6 +84,7 @@ static void local_declarations() {
     declare_by_type(Passthru);
     write_globalref_decls(Passthru);
     write_record_args(Passthru);
+    write_vectmp_decls(Passthru);
     write_chrtmp_decls(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);
