@@ -1,6 +1,5 @@
 // src/symbols/param_stmt.cpp - the PARAMETER statement in its FORTRAN 77, unbounded (VAX) and
 // Fortran 90 forms: each definition's name, value, type, C value text and numeric value.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -48,9 +47,7 @@ static void become_parameter(symbol *s)
         free_dims(d->dims);
         delete d;
     }
-    std::string macro;
-    for (const char *p = s->name; *p; p++) macro += (char)toupper((unsigned char)*p);
-    param_rec *r = param_record(macro.c_str());
+    param_rec *r = param_record(s->name);
     s->cls = CL_PARAM;
     s->flags &= ~SF_DECL;
     s->obj = r;

@@ -22,8 +22,17 @@ static param_rec *find(const char *macro)
     return nullptr;
 }
 
-param_rec *param_record(const char *macro)
+static std::string macro_name(const char *name)
 {
+    std::string macro;
+    for (const char *p = name; *p; p++) macro += (char)toupper((unsigned char)*p);
+    return macro;
+}
+
+param_rec *param_record(const char *name)
+{
+    std::string upper = macro_name(name);
+    const char *macro = upper.c_str();
     if (param_rec *r = find(macro)) return r;
     param_rec *r = (param_rec *)calloc(1, sizeof(param_rec));
     if (!r) memory_error_quoted_at(macro);
@@ -64,9 +73,7 @@ double param_dbl(const symbol *s)
 // C$ IF expressions (CDC): an integer or logical constant of the file, by its FORTRAN name.
 static bool pp_value(const char *name, long *value)
 {
-    std::string macro;
-    for (const char *p = name; *p; p++) macro += (char)toupper((unsigned char)*p);
-    const param_rec *r = find(macro.c_str());
+    const param_rec *r = find(macro_name(name).c_str());
     if (!r || !r->text || r->type < F_LOG1 || r->type > F_INT8) return false;
     *value = (long)r->ival;
     return true;

@@ -32,8 +32,9 @@ struct param_rec {
 };
 
 // ---- The table (params.cpp) ----------------------------------------------------------------------
-// The record of a macro name, created (without a value) when new.
-param_rec *param_record(const char *macro);
+// The record of a FORTRAN name (its macro name is the name in upper case), created without a
+// value when new.
+param_rec *param_record(const char *name);
 // Start of a source file: the table is emptied, and the values are offered to the expression
 // evaluator and the preprocessor's C$ IF expressions.
 void params_newfile();

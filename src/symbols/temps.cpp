@@ -124,7 +124,7 @@ symbol *getptrtmp(int type)
 {
     int letter = letter_of(type);
     if (!letter) {
-        internal_warningf("gettmp:badtyp: %ld", (long)type);
+        internal_warningf("getptrtmp:badtyp: %ld", (long)type);
         return nullptr;
     }
     int slot = 0;
