@@ -21,7 +21,6 @@ void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
 const char *common_prefix(const symbol *) { return ""; }
 
-
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
 int entry_count() { return ue.count; }
