@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "diag/diag.h"
+#include "expr/genexpr.h"
 #include "expr/xtree.h"
+#include "output/outbuf.h"
 
 static void no_temps() {}
 static int64_t no_param_int(const symbol *) { return 0; }
@@ -43,6 +45,46 @@ static void no_label(const char *) {}
 static void nothing() {}
 static const char *no_comment() { return nullptr; }
 
+// name(a,b): the arguments by value.
+static void call_by_value(const xnode *ref, outbuf *ob)
+{
+    ob_puts(ref->sym->name, ob);
+    ob_putc('(', ob);
+    if (ref->right && ref->right->code != XN_NOARGS)
+        for (const xnode *cell = ref->right; cell; cell = cell->right) {
+            genexpr(cell->left, 1, ob);
+            if (cell->right) ob_putc(',', ob);
+        }
+    ob_putc(')', ob);
+}
+
+// &x for a variable (x for a by-address dummy), a for a whole array, &a[..] for an element.
+static void byref_object(const xnode *arg, outbuf *ob)
+{
+    bool object = (arg->code == XN_VAR || arg->code == XN_ARRAY) && !xn_has(arg, XF_MEMBER) && arg->type != F_CHAR;
+    if (!object) error("by-reference operand not yet translated");
+    if (arg->code == XN_ARRAY && !arg->right) {
+        ob_puts(cref(arg->sym, 0), ob);
+        return;
+    }
+    if (!(arg->sym->flags & SF_BYADDR) || arg->code == XN_ARRAY) ob_putc('&', ob);
+    if (arg->code == XN_ARRAY)
+        genexpr(arg, 0, ob);
+    else
+        ob_puts(cref(arg->sym, 1), ob);
+}
+
+[[noreturn]] static void no_subscripts(const xnode *, const symbol *, outbuf *)
+{
+    error("array element not yet translated");
+}
+[[noreturn]] static void no_member_text(const xnode *, outbuf *)
+{
+    error("structure member not yet translated");
+}
+static const char *no_param_text(const symbol *) { return nullptr; }
+static int no_indent() { return 0; }
+
 static const expr_links standins = {
     .reset_stmt_temps = no_temps,
     .param_int = no_param_int,
@@ -66,6 +108,13 @@ static const expr_links standins = {
     .mark_altret = nothing,
     .complex_used = nothing,
     .inline_comment = no_comment,
+    .write_funcref = call_by_value,
+    .write_intrinsic = call_by_value,
+    .write_byref = byref_object,
+    .write_subscripts = no_subscripts,
+    .write_member = no_member_text,
+    .param_text = no_param_text,
+    .indent_depth = no_indent,
 };
 
 expr_links xlink = standins;

@@ -10,6 +10,7 @@
 
 #include "symbols/symbol.h"
 
+struct outbuf;
 struct xnode;
 
 struct expr_links {
@@ -58,6 +59,22 @@ struct expr_links {
     void (*complex_used)();
     // Comments: the inline comment that follows the current argument on its card, or null.
     const char *(*inline_comment)();
+
+    // C generation, by the modules that own the text (each raising what gx says they raise):
+    // Calls: a function reference (XN_FUNC, XN_STRUCTCON) with its argument list.
+    void (*write_funcref)(const xnode *ref, outbuf *ob);
+    // Intrinsics: an intrinsic reference that stays a call (XN_INTRIN).
+    void (*write_intrinsic)(const xnode *ref, outbuf *ob);
+    // Calls: an operand passed by reference (&x, a temporary's address for a value).
+    void (*write_byref)(const xnode *arg, outbuf *ob);
+    // Arrays: the subscripts of an element after its C reference ([j-1][i-1], (j,i)).
+    void (*write_subscripts)(const xnode *subs, const symbol *array, outbuf *ob);
+    // Structures: a member path or record object (a node with XF_MEMBER, or of F_RECORD).
+    void (*write_member)(const xnode *n, outbuf *ob);
+    // PARAMETER: the stored C text of a CHARACTER named constant's value ("..."), or null.
+    const char *(*param_text)(const symbol *s);
+    // Routine driver: the indentation level of the statement being written.
+    int (*indent_depth)();
 };
 extern expr_links xlink;
 

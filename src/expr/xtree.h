@@ -86,6 +86,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_SHR, 1988, ">>", 'N')                                                              \
     X(XN_SHL, 1989, "<<", 'N')                                                              \
     X(XN_LOC, 1991, "loc", 'N')         /* %LOC: left the argument list */                  \
+    X(XN_SFCAST, 1992, "sfcast", '-')   /* statement-function argument conversion; right */  \
     X(XN_CAST, 1993, "cast", '-')       /* right converted to the node's type */            \
     X(XN_CTEXT, 1995, "ctext", 'T')     /* verbatim C text */                               \
     X(XN_COMMENT, 1996, "comment", 'T') /* comment before an argument; right: expression */ \

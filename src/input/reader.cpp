@@ -11,6 +11,7 @@
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "input/include_stack.h"
+#include "input/token_internal.h"
 
 card_line card;
 reader_hooks reader_hook;
@@ -233,7 +234,9 @@ void skip_rest_of_line() {
         }
     }
     npushed = 0;
-    if (!line_is_next_statement) card.scan = card.len;
+    int line = continuations;
+    while (!line_is_next_statement && continuations == line && (npushed > 0 || card.scan < card.len))
+        if (!skip_token_text()) return;
 }
 
 void set_statement_label(int from, int to) {

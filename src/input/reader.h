@@ -83,7 +83,9 @@ void end_at_statement_end(); // join continuation lines again and read on
 // Recovery from a reader error: reads over the rest of the statement's lines and pushes back a
 // newline so that the statement ends there.
 void abandon_statement();
-// Drops the rest of the current input line (and what was pushed back after its end).
+// Drops the rest of the current input line (and what was pushed back after its end). The line
+// is read over token by token, so that a character constant or Hollerith running on into a
+// continuation line is read whole and the continuation line is not misread.
 void skip_rest_of_line();
 
 // The current line.

@@ -28,6 +28,9 @@ bool is_name_char(int c);       // letters, digits and the vendor's set ('$', '_
 
 // Reads a character constant whose opening delimiter has been read; FORTRAN form into t.
 void scan_char_constant(tok_text &t, int delim);
+// Reads one basic token and drops it (skip_rest_of_line); false at a statement end or the end
+// of input, which stay in the stream.
+bool skip_token_text();
 // Appends the digits that follow (blanks passed over in blank-skipping mode).
 void scan_more_digits(tok_text &t);
 // Appends letters and digits that follow (blanks passed over in blank-skipping mode).

@@ -274,6 +274,14 @@ static int scan_basic(char *buf) {
     return c;
 }
 
+bool skip_token_text() {
+    char buf[TOKEN_BUF_SIZE];
+    int c = scan_basic(buf);
+    if (c != TK_EOS && c != END_OF_INPUT) return true;
+    unread(c == TK_EOS ? '\n' : c);
+    return false;
+}
+
 int scan_token(char *buf, bool expand) {
     for (;;) {
         int c = scan_basic(buf);

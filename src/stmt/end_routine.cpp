@@ -11,6 +11,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
 
 // -FX=9: END FUNCTION, END SUBROUTINE ... must name the unit; its name may follow.
@@ -31,6 +32,8 @@ static void fall_through_epilogue(long label) {
     bool left = rt.last_exec == SC_RETURN || rt.last_exec == SC_STOP ||
                 (rt.last_exec == SC_GOTO && !label);
     if (left) return;
+    write_chrtmp_release(Hold);
+    ulink.free_allocs(Hold);
     if (opt_given(OPT_CD)) write_return_dump(rt.unit_kind, Hold);
     if (rt.unit_kind == SC_PROGRAM) {
         if (!fst.io_used) fst.io_used = 1;
@@ -80,6 +83,7 @@ static void local_declarations() {
     declare_by_type(Passthru);
     write_globalref_decls(Passthru);
     write_record_args(Passthru);
+    write_chrtmp_decls(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);
 }
@@ -123,6 +127,8 @@ void stmt_end(long label) {
     end_words();
     if (ob_enabled(Hold)) {
         fall_through_epilogue(label);
+        write_chrtmp_undef(Hold);
+        write_macro_undefs(Hold);
         newline_indent(-1, Hold);
         ob_puts(opt_on(OPT_S, 'v') ? "} /*end of function*/" : "}", Hold);
         end_statement();

@@ -12,8 +12,6 @@ void stmt_pointer90() { not_yet_translated("POINTER"); }
 void stmt_target() { not_yet_translated("TARGET"); }
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
 void stmt_parameter() { not_yet_translated("PARAMETER"); }
-void stmt_save() { not_yet_translated("SAVE"); }
-void stmt_auto_static(bool automatic) { not_yet_translated(automatic ? "AUTOMATIC" : "STATIC"); }
 void assign_stmt() { not_yet_translated("assignment"); }
 int goto_stmt() { not_yet_translated("GO TO"); }
 void assign_stmt_label() { not_yet_translated("ASSIGN"); }

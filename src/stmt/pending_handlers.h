@@ -15,10 +15,8 @@ void stmt_nullify();
 void stmt_pointer90();
 void stmt_target();
 void cray_pointer_stmt();
-// PARAMETER, SAVE, AUTOMATIC and STATIC.
+// PARAMETER.
 void stmt_parameter();
-void stmt_save();
-void stmt_auto_static(bool automatic);
 // Assignment.
 void assign_stmt();
 // IF, GO TO, ASSIGN and SELECT CASE.

@@ -5,6 +5,7 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
+#include "stmt/routine_parts.h"
 #include "stmt/units.h"
 
 static std::string return_value_text(int entry)
@@ -58,7 +59,7 @@ static int line_count(const outbuf *ob)
 void stmt_return(int unit_kind)
 {
     ob_reset(Temp);
-    ulink.release_temps(Temp);
+    write_chrtmp_release(Temp);
     ulink.free_allocs(Temp);
     if (opt_given(OPT_CD)) write_return_dump(unit_kind, Temp);
     std::string last = final_text(unit_kind, Temp);

@@ -103,6 +103,9 @@ void cs_check_end();
 // ---- C lines ----------------------------------------------------------------------------------
 // Starts a C line: the pending label, then indentation for delta + stack depth + base.
 void newline_indent(int delta, outbuf *ob);
+// The indentation level of a statement's lines (stack depth + base, within the -NDNT limit);
+// continued expression lines take it too.
+int statement_depth();
 // The statement must end here; then the line's trailing comment, or a newline.
 void end_statement();
 // A whole C line into Hold, indented by delta + the stack depth.

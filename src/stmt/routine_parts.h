@@ -37,6 +37,14 @@ void stmt_case_default();
 void stmt_endselect();
 void harris_statement(int code, long label);
 
+// The CHRTMP pool in the C text (temp_decls.cpp): "#define NCHRTMPS" with the pool's
+// declaration and set-up, the release line before a return, the #undef at END; each writes
+// nothing when the routine took no element of the pool.
+struct outbuf;
+void write_chrtmp_decls(outbuf *ob);
+void write_chrtmp_release(outbuf *ob);
+void write_chrtmp_undef(outbuf *ob);
+
 // END and the routine's assembly (end_routine.cpp).
 void stmt_end(long label);
 void end_of_file();

@@ -13,7 +13,9 @@
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
+#include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
+#include "symbols/temps.h"
 #include "symbols/typestmt.h"
 
 void not_yet_translated(const char *what) {
@@ -24,6 +26,8 @@ static bool in_executable_part() { return rt.first_exec_seen; }
 
 void file_start() {
     xlink.in_executable = in_executable_part;
+    temps_install();
+    xlink.indent_depth = statement_depth;
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
@@ -42,6 +46,8 @@ void routine_reset() {
     rt.save_all = opt_on(OPT_FX, 'k');
     reset_entries();
     xt_endroutine();
+    temps_newroutine();
+    macros_newroutine();
     implicit_reset();
     reset();
 }

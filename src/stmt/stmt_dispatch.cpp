@@ -12,6 +12,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/storage_class.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"
 
@@ -86,7 +87,7 @@ static const spec_row spec_table[] = {
     {SC_PARAMETER, stmt_parameter},
     {SC_POINTER, [] { opt_on(OPT_FX, '9') ? stmt_pointer90() : cray_pointer_stmt(); }},
     {SC_TARGET, stmt_target},
-    {SC_SAVE, stmt_save},
+    {SC_SAVE, [] { rt.save_all |= stmt_save(); }},
     {SC_RECORD, record_stmt},
     {SC_STRUCTURE, structure_stmt},
 };

@@ -11,14 +11,19 @@
 #include "stmt/routine.h"
 #include "stmt/stmt_comments.h"
 
+static int depth_of(int delta) {
+    int depth = delta + cs.top + fst.base_indent;
+    return depth > opts.indent_limit ? opts.indent_limit : depth;
+}
+
+int statement_depth() { return depth_of(0); }
+
 void newline_indent(int delta, outbuf *ob) {
     if (!rt.pending_label.empty()) {
         ob_puts(("L_" + rt.pending_label + ":\n").c_str(), ob);
         rt.pending_label.clear();
     }
-    int depth = delta + cs.top + fst.base_indent;
-    if (depth > opts.indent_limit) depth = opts.indent_limit;
-    indent(depth, ob);
+    indent(depth_of(delta), ob);
 }
 
 void c_line(int delta, const std::string &text) {

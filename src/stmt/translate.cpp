@@ -7,6 +7,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "expr/xtree.h"
 #include "options/settings.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
@@ -180,6 +181,7 @@ static bool one_statement() {
         write_pending_comments(Hold, rt.unit_kind && !rt.first_exec_seen);
     }
     previous_was_logif = previous_ended_semicolon = false;
+    xt_newstmt();
     st.code = classify(true);
     if (st.code == DEBUG_MARKER) {
         st.debug = true;

@@ -78,8 +78,7 @@ struct unit_links {
     // Expressions: reads RETURN's integer expression and writes its assignment to the
     // alternate-return variable; false when no expression follows.
     bool (*return_assign)(symbol *altret, outbuf *ob);
-    // Temporaries and -ALLOC: what a return releases.
-    void (*release_temps)(outbuf *ob);
+    // -ALLOC: what a return frees.
     void (*free_allocs)(outbuf *ob);
 };
 extern unit_links ulink;

@@ -1,5 +1,5 @@
 // src/symbols/decl_links.h - what the symbol table and the type statements use from modules that
-// own other tables: array bounds, PARAMETER lists, SAVE, EXTERNAL, DATA items, COMMON access,
+// own other tables: array bounds, PARAMETER lists, EXTERNAL, DATA items, COMMON access,
 // the routine's entry points and declaration comments.
 //
 // decl_links.cpp adapts the modules that exist (entry points) and holds stand-ins for the others;
@@ -31,8 +31,6 @@ bool in_function();  // the routine is a FUNCTION (its entry points are function
 
 // PARAMETER: the Fortran 90 list that follows `, PARAMETER ::` in a type statement.
 void param90_list(int type, uint16_t chrlen, xnode *lenexpr);
-// SAVE: one name.
-void save_name(symbol *s);
 // EXTERNAL: one name.
 void external_name(symbol *s);
 

@@ -10,6 +10,7 @@
 #include "input/reader.h"
 #include "input/token.h"
 #include "symbols/decl_links.h"
+#include "symbols/storage_class.h"
 #include "symbols/type_parse.h"
 #include "symbols/typestmt.h"
 

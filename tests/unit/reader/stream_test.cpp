@@ -64,14 +64,31 @@ TEST_F(ReaderTest, RestOfLineStopsAtAStatementEnd) {
     EXPECT_EQ(read_until_newline(), "Y");
 }
 
+// After an error the rest of the line is read over as tokens: a constant or name that runs on
+// into the continuation line is read whole there, and the statement after it stays.
 TEST_F(ReaderTest, SkipAfterErrorKeepsContinuationsAndNextStatement) {
-    open_text("      X = 1\n     1 + 2\n      Y = 3\n");
-    EXPECT_EQ(next_raw_char(), 'X');
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(error("bad"), stmt_abort);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(read_until_newline(), " + 2");
-    EXPECT_EQ(read_until_newline(), "Y = 3");
+    struct row {
+        const char *source;
+        const char *rest;   // what remains of the statement
+    } rows[] = {
+        {"      X = 1 +\n     1 2 * 3\n      Y = 3\n", "2 * 3"},
+        {"      X = 'AB\n     1CD' + 2\n      Y = 3\n", " + 2"},
+        {"      X = 'AB''\n     1CD' + 2\n      Y = 3\n", " + 2"},
+        {"      X = 60HAB\n     1CD + 2\n      Y = 3\n", "D + 2"},   // padded to column 72
+        {"      X = AB\n     1CD + 2\n      Y = 3\n", "+ 2"},
+        {"      X = 'AB' ! 'C\n     1 + 2\n      Y = 3\n", " + 2"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.source);
+        open_text(r.source);
+        EXPECT_EQ(next_raw_char(), 'X');
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(error("bad"), stmt_abort);
+        EXPECT_EQ(testing::internal::GetCapturedStdout().find("missing quote"), std::string::npos);
+        EXPECT_EQ(read_until_newline(), r.rest);
+        EXPECT_EQ(read_until_newline(), "Y = 3");
+        clear_comments();
+    }
 }
 
 TEST_F(ReaderTest, SkipAfterStatementEndPushedBack) {

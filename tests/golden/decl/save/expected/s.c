@@ -1,0 +1,23 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: none*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#include <kvrt.h>
+void one( float *d )
+{
+	static long int i;
+	float b;
+	static float a;
+
+	return;
+}
+void two()
+{
+	static char c[8+1];
+	static float x;
+
+	return;
+}

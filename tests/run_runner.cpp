@@ -1,0 +1,78 @@
+// tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled with
+// the reference build and the run-time library, run, and its standard output compared.
+//
+// A case is a folder holding `prog.f`, optionally `args` (korv options, one line) and `main.c`
+// (a C main program calling the translated routines, for cases whose program cannot be written
+// in FORTRAN yet), `expected` (the standard output) and optionally `status` (the exit status
+// when it is not 0). Expected output is recorded from gfortran by tools/record_run_tests.sh,
+// or by hand for cases with a main.c; this runner only compares.
+#include <iostream>
+
+#include "runner_support.h"
+
+struct run_case {
+    fs::path dir, korv, runtime, libkvrt, work;
+
+    int fail(const std::string &what, const fs::path &log = {}) {
+        std::cerr << "FAIL " << dir.filename().string() << ": " << what << "\n";
+        if (!log.empty()) std::cerr << read_file(log);
+        return 1;
+    }
+
+    bool translate() {
+        copy_case_files(dir, work, {"args", "expected", "status"});
+        make_kvhome(work, runtime);
+        child k{.argv = {korv.string()}, .env = korv_env(work), .dir = work,
+                .out_file = work / ".korv.out"};
+        if (fs::exists(dir / "args"))
+            for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
+        k.argv.push_back("prog.f");
+        return run(k) == 0;
+    }
+
+    bool build() {
+        child gcc{.argv = reference_gcc(), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+                  .out_file = work / ".gcc.out"};
+        std::vector<std::string> &a = gcc.argv;
+        a.insert(a.end(), {"-w", "-I", runtime.string(), "prog.c"});
+        if (fs::exists(work / "main.c")) a.push_back("main.c");
+        a.insert(a.end(), {libkvrt.string(), "-lm", "-o", "prog"});
+        return run(gcc) == 0;
+    }
+
+    int go() {
+        if (!translate()) return fail("korv reported errors", work / ".korv.out");
+        if (!build()) return fail("the C does not build", work / ".gcc.out");
+        child prog{.argv = {(work / "prog").string()}, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+                   .out_file = work / ".stdout", .err_file = work / ".stderr", .qemu_fallback = true};
+        int status = run(prog);
+        int failures = 0;
+        std::string want = read_file(dir / "expected"), got = read_file(work / ".stdout");
+        if (want != got)
+            failures += fail("output differs\n--- expected\n" + want + "--- actual\n" + got);
+        int want_status = fs::exists(dir / "status") ? std::stoi(read_file(dir / "status")) : 0;
+        if (status != want_status)
+            failures += fail("exit status " + std::to_string(status) + ", expected " +
+                                 std::to_string(want_status) + "; standard error:",
+                             work / ".stderr");
+        return failures ? 1 : 0;
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc != 5) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT\n";
+        return 2;
+    }
+    run_case c;
+    c.dir = fs::absolute(argv[1]);
+    c.korv = fs::absolute(argv[2]);
+    c.runtime = fs::absolute(argv[3]);
+    c.libkvrt = fs::absolute(argv[4]);
+    c.work = make_scratch_dir("korv-run");
+    if (c.work.empty()) return 2;
+    int rc = c.go();
+    if (rc == 0) fs::remove_all(c.work);
+    else std::cerr << "work folder kept: " << c.work << "\n";
+    return rc;
+}

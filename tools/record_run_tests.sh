@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Re-records the expected output of the run tests (tests/run/<case>/) from gfortran.
+#
+#   tools/record_run_tests.sh [case ...]      (all cases when none is named)
+#
+# Each prog.f is built with 'gfortran -std=legacy -O0' and run; its standard output becomes
+# `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
+# translated routines from C: their expected output is worked out by hand and left alone.
+# Review the changes with git diff before committing them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+command -v gfortran >/dev/null || { echo "record_run_tests: gfortran is not installed" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ $# -eq 0 ]; then
+  set -- $(cd "$root/tests/run" && ls -d */ | tr -d /)
+fi
+for name in "$@"; do
+  case_dir="$root/tests/run/$name"
+  [ -f "$case_dir/prog.f" ] || { echo "$name: no prog.f" >&2; exit 1; }
+  if [ -f "$case_dir/main.c" ]; then
+    echo "$name: main.c case, recorded by hand"
+    continue
+  fi
+  gfortran -std=legacy -O0 "$case_dir/prog.f" -o "$work/prog"
+  status=0
+  (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?
+  if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi
+  echo "$name: recorded (exit status $status)"
+done
