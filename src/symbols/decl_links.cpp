@@ -23,8 +23,6 @@ void target_attr(symbol *) { not_yet("TARGET attribute"); }
 const char *common_prefix(const symbol *) { return ""; }
 
 // Temporaries (temps.h).
-symbol *gettmp(int) { not_yet("temporary"); }
-symbol *getstrtmp(int) { not_yet("string temporary"); }
 
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
