@@ -244,8 +244,8 @@ static void store(kv_unit *up, const ldconv *c, char *p, int len)
         long long v = 0;
         r = k == K_PLAIN ? plain_int(s, &v) : KV_IOS_READ_VALUE;
         if (!r && !in_range(v, c->bytes)) r = KV_IOS_READ_OVERFLOW;
-        if (r == KV_IOS_READ_OVERFLOW)
-            return kv_fail(up, r, "Integer overflow while reading item %d", item);
+        if (r == KV_IOS_READ_OVERFLOW)  /* gfortran reports it as a bad value */
+            return kv_fail(up, KV_IOS_READ_VALUE, "Integer overflow while reading item %d", item);
         if (r) return kv_fail(up, r, "Bad integer for item %d in list input", item);
         kv_store_int(p, c->bytes, v);
         return;
