@@ -60,7 +60,7 @@ long sprtunf(char *buf, const char *types, ...)
         }
         size_t len = k < 0 ? nblk : (size_t)k;
         if (room >= 0 && (long)len > room - n) {
-            kv_fail(up, KV_IOS_SHORT_RECORD, "Write exceeds length of DIRECT access record");
+            kv_fail(up, KV_IOS_DIRECT_EOR, "Write exceeds length of DIRECT access record");
             break;
         }
         memcpy(buf + n, k < 0 ? (const void *)blk : (const void *)v, len);
@@ -99,7 +99,7 @@ int fseek_rd(FILE *fp, long pos, long recl, char *buf)
     kv_unit_direction(up, KV_OP_READ);
     if (fseek(up->fp, pos, SEEK_SET) != 0 || fread(buf, 1, (size_t)recl, up->fp) != (size_t)recl) {
         clearerr(up->fp);
-        kv_fail(up, KV_IOS_DIRECT_EOR, "Non-existing record number");
+        kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");
         return up->uerr;
     }
     last_read = recl;

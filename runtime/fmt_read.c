@@ -429,7 +429,7 @@ int dreadf(int u, long rec, const char *fmt, const char *types, ...)
         if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
             fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
             clearerr(up->fp);
-            kv_fail(up, KV_IOS_DIRECT_EOR, "Non-existing record number");
+            kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");
         }
         up->rec_len = (size_t)up->recl;
         up->rec_pos = 0;

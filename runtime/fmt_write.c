@@ -123,6 +123,10 @@ static void rec_move(kv_unit *up, const kv_fnode *n)
 static void rec_out(kv_unit *up, int last)
 {
     if (up->num == INTERNAL_UNIT || up->direct) {
+        if (!last && up->num == INTERNAL_UNIT) {  /* the internal file has no next record */
+            kv_fail(up, KV_IOS_END, "End of file");
+            return;
+        }
         if (!last) {
             kv_fail(up, KV_IOS_EOR, "End of record");
             return;

@@ -47,16 +47,6 @@ static int same_file(const char *a, const char *b)
     return strcmp(a, b) == 0;
 }
 
-static kv_unit *unit_of_file(const char *name, kv_unit *except)
-{
-    for (int u = 0; u < KV_MAXUNITS; u++) {
-        if (!kv_unit_exists(u)) continue;
-        kv_unit *up = kv_unit_at(u);
-        if (up != except && up->fp && up->name && !up->preconn && same_file(up->name, name)) return up;
-    }
-    return NULL;
-}
-
 /* open(2) with the fallbacks gfortran uses: read-write, else read-only, else write-only. */
 static FILE *open_file(const char *name, int flags, int readonly, int *ro)
 {
@@ -148,7 +138,7 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
     }
     const char *bad = parse_spec(status, form, access, position, recl, readonly, &o);
     if (bad) {
-        kv_fail(up, KV_IOS_BAD_OPTION, "%s", bad);
+        kv_fail(up, strstr(bad, "RECL") ? KV_IOS_MISSING_OPTION : KV_IOS_BAD_OPTION, "%s", bad);
         return up->uerr;
     }
     char *name = file_name(file);
@@ -162,11 +152,6 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
     if (up->fp && o.status != SCRATCH && up->name && same_file(up->name, name) && !up->preconn) {
         free(name);  /* the same connection: only BLANK and PAD may change */
         return 0;
-    }
-    if (o.status != SCRATCH && unit_of_file(name, up)) {
-        free(name);
-        kv_fail(up, KV_IOS_ALREADY_OPEN, "File already opened in another unit");
-        return up->uerr;
     }
     unsigned char blank_zero = up->blank_zero, pad_no = up->pad_no, del = up->delete_at_close;
     if (up->fp) kv_close(up, 0);

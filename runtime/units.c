@@ -315,7 +315,7 @@ long kv_ureclw(int u)
 {
     kv_unit *up = kv_unit_at(u);
     if (!up->fp || up->num == KV_BADSLOT) return -1;
-    return up->direct ? up->recl : 1073741824L;
+    return up->direct ? up->recl : 2147483647L;  /* gfortran's answer for sequential units */
 }
 
 long kv_uos(int u, long rec)
