@@ -121,6 +121,10 @@ float kv_powif(float x, long n);
 double kv_powid(double x, long n);
 longdbl kv_powiq(longdbl x, long n);
 
+/* Harris .SHIFT. and .ROTAT.: logical shift and rotation of 32 bits, left for n > 0. */
+long h7_shift(long v, long n);
+long h7_rotat(long v, long n);
+
 /* ---- 3. CHARACTER ------------------------------------------------------------------------ */
 
 /* Lengths of CHARACTER*(*) function values and of other names of unknown length. */
