@@ -136,7 +136,7 @@ long h7_rotat(long v, long n);
 /* Operands as NUL-terminated strings. ntS, STR1, itochr and sitochr return library storage
  * that lives while the statement using it runs (a ring of KV_RING_SLOTS buffers). */
 #define KV_RING_SLOTS 256
-char *nSTR(char *tmp, const char *src, long n); /* n characters into tmp, NUL at tmp[n] */
+char *nSTR(char *tmp, const void *src, long n); /* n characters into tmp, NUL at tmp[n] */
 char *ntS(const void *src, long n);             /* a copy of n bytes */
 char *STR1(char *tmp, int ch);                  /* a one-character string */
 char *itochr(long code);                        /* CHAR */
