@@ -66,8 +66,8 @@ static void integer_functions(void) {
           "INTEGER*2 MOD, ISIGN, IDIM wrap in 16 bits");
     CHECK(sabs(-5) == 5 && sabs(-32768) == -32768, "INTEGER*2 IABS");
     dbl_long ten10 = 10000000000LL;
-    CHECK(mod(ten10, 3) == 1 && mod(-ten10, 7) == -4 && isign(ten10, -1) == -ten10
-              && iposdif(ten10, 1) == ten10 - 1,
+    CHECK(mod(ten10, 3) == 1 && mod(-ten10, 7) == -4 && isign(ten10, -1) == -ten10 &&
+              iposdif(ten10, 1) == ten10 - 1 && mod(-9223372036854775807LL - 1, -1LL) == 0,
           "INTEGER*8 operands keep 64 bits (-FX=8)");
 
     struct sigaction act = {0}, old;
