@@ -12,6 +12,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"
