@@ -1,7 +1,7 @@
-C     CHARACTER assignment: blank padding and truncation, substrings,
-C     into local (NUL-terminated) and dummy (fixed-length) storage,
-C     called from main.c (which prints the results until PRINT
-C     translates).
+C     CHARACTER assignment: blank padding and truncation, substrings
+C     and concatenations, into local (NUL-terminated) and dummy
+C     (fixed-length) storage, called from main.c (which prints the
+C     results until PRINT translates).
       SUBROUTINE CHARS(S4, S8, S1, T, U, N)
       CHARACTER*4 S4
       CHARACTER*8 S8
@@ -29,4 +29,14 @@ C     translates).
       U = L10
       U(N:) = S8
       S4(2:N-1) = T
+      END
+
+      SUBROUTINE CATS(A, B, V, W)
+      CHARACTER*(*) A, B, V, W
+      CHARACTER*5 L5
+      L5 = A // B
+      V = L5 // A
+      L5 = L5 // 'Q'
+      W = L5
+      W(2:) = B // L5(4:) // A
       END
