@@ -3,6 +3,9 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/branches.h"
+#include "exec/calls.h"
+#include "exec/do_loops.h"
 #include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/xtree.h"
@@ -30,6 +33,8 @@ void file_start() {
     temps_install();
     xlink.indent_depth = statement_depth;
     params_newfile();
+    install_branch_links();
+    install_call_links();
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
@@ -47,6 +52,8 @@ void routine_reset() {
     rt.stmts_at_start = runu.statements;
     rt.save_all = opt_on(OPT_FX, 'k');
     reset_entries();
+    assign_newroutine();
+    do_newroutine();
     xt_endroutine();
     temps_newroutine();
     macros_newroutine();

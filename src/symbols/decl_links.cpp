@@ -27,7 +27,6 @@ int entry_count() { return ue.count; }
 symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
 symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
 
-void external_name(symbol *) { not_yet("EXTERNAL attribute"); }
 
 bool data_register(symbol *, int) { not_yet("initial value"); }
 void data_slash_values(symbol *) { not_yet("initial value"); }
