@@ -50,7 +50,7 @@ static const outconv outconvs[] = {
 static const outconv *find_conv(const char *let)
 {
     for (size_t i = 0; i < sizeof outconvs / sizeof *outconvs; i++)
-        if (strcmp(outconvs[i].let, let) == 0) return &outconvs[i];
+        if (outconvs[i].let[0] == let[0] && strcmp(outconvs[i].let, let) == 0) return &outconvs[i];
     return NULL;
 }
 
@@ -196,8 +196,9 @@ static void put_a(kv_unit *up, const kv_fnode *n, const value *v)
 
 static void put_field(kv_unit *up, const kv_edit *ed, const value *v, int real)
 {
-    char small[512];
-    size_t need = real ? kv_edit_need(ed) : (size_t)(ed->w > 0 ? ed->w : 0) + (size_t)(ed->d > 0 ? ed->d : 0) + 100;
+    static char small[8192];
+    size_t need = real ? kv_edit_need(ed)
+                       : (size_t)(ed->w > 0 ? ed->w : 0) + (size_t)(ed->d > 0 ? ed->d : 0) + 100;
     char *buf = need <= sizeof small ? small : malloc(need);
     if (!buf) return;
     int n;
