@@ -47,9 +47,8 @@ static void gen_chrnumber(const xnode *t, outbuf *ob)
 
 // A number viewed as CHARACTER: its storage bytes as a string, or one character of its value
 // (INTEGER*1, -STR=7).
-static void gen_tochar(const xnode *t, outbuf *ob)
+static void gen_number_view(const xnode *x, outbuf *ob)
 {
-    const xnode *x = t->right;
     if (x->type == F_SUBR) internal_error("gen_chrexpr:F_SUBR");
     if (x->type != F_INT1 && !opt_on(OPT_STR, '7'))
         gen_ntstr(x, ob);
@@ -62,11 +61,16 @@ void gen_chrexpr(const xnode *t, outbuf *ob)
     if (!t || !ob_enabled(ob)) return;
     t = gen_skip_parens(t);
     switch (t->code) {
-    case XN_ARRAY: case XN_VAR: gen_chrdata(t, ob); break;
+    case XN_ARRAY: case XN_VAR:
+        if (t->type == F_CHAR)
+            gen_chrdata(t, ob);
+        else
+            gen_number_view(t, ob);   // an integer operand of // (loose typing)
+        break;
     case XN_STR: case XN_HOLL: gen_cstring(t->text, 0, ob); break;
     case XN_BIN: case XN_HEX: case XN_OCT: case XN_NUM: gen_chrnumber(t, ob); break;
-    case XN_CONCAT: error("concatenation not yet translated");
-    case XN_TOCHAR: gen_tochar(t, ob); break;
+    case XN_CONCAT: gen_concat(t, 0, ob); break;
+    case XN_TOCHAR: gen_number_view(t->right, ob); break;
     case XN_CTEXT: ob_puts(t->text, ob); break;
     default:
         if (gen_name_leaf(t))

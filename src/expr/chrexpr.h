@@ -23,6 +23,13 @@ void gen_ntstr(const xnode *t, outbuf *ob);
 void gen_STR1(const xnode *t, outbuf *ob);
 // The numeric value of a one-character operand: 'A' for a constant, else ichar(c).
 void gen_chrbyte(const xnode *t, outbuf *ob);
+// A concatenation as an operand; `n` is the length the caller wants, or 0. Constants are
+// joined ("AB"); otherwise f_concat(&_c[0],...,NULL), or a string temporary filled by
+// vcpyncat when every length is known.
+void gen_concat(const xnode *t, int n, outbuf *ob);
+// A concatenation stored into `target` (a variable or element) of length `n` (0: its own):
+// fcpyncat for fixed-length targets, vcpyncat(c,10,ntS(c,10),"X",NULL) for NUL-terminated ones.
+void gen_concat_into(const xnode *target, int n, const xnode *t, outbuf *ob);
 
 // ---- Addresses -------------------------------------------------------------------------------
 // The address of the first character of CHARACTER data (variable, element, substring).

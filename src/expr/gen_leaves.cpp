@@ -97,6 +97,10 @@ static void gen_reference(void (*writer)(const xnode *, outbuf *), const xnode *
 void gen_dclobj(const xnode *leaf, outbuf *ob)
 {
     if (!ob_enabled(ob)) return;
+    if (leaf->type == F_CHAR && (leaf->code == XN_VAR || leaf->code == XN_ARRAY)) {
+        gen_chrexpr(leaf, ob);
+        return;
+    }
     switch (leaf->code) {
     case XN_VAR: gen_var(leaf, ob); return;
     case XN_ARRAY: gen_element(leaf, ob); return;

@@ -11,6 +11,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
 
@@ -83,6 +84,7 @@ static void local_declarations() {
     declare_by_type(Passthru);
     write_globalref_decls(Passthru);
     write_record_args(Passthru);
+    write_vectmp_decls(Passthru);
     write_chrtmp_decls(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);
@@ -115,6 +117,7 @@ static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
     if (!ob_enabled(Passthru)) return;
+    write_parameters(0, Passthru);
     routine_header(fragment);
     local_declarations();
     routine_prologue(fragment);

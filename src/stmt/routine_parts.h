@@ -37,10 +37,11 @@ void stmt_case_default();
 void stmt_endselect();
 void harris_statement(int code, long label);
 
-// The CHRTMP pool in the C text (temp_decls.cpp): "#define NCHRTMPS" with the pool's
-// declaration and set-up, the release line before a return, the #undef at END; each writes
-// nothing when the routine took no element of the pool.
+// Temporaries in the C text (temp_decls.cpp): the vector temporaries with their values; the
+// CHRTMP pool's "#define NCHRTMPS" with its declaration and set-up, the release line before a
+// return, the #undef at END (each nothing when the routine took no element of the pool).
 struct outbuf;
+void write_vectmp_decls(outbuf *ob);
 void write_chrtmp_decls(outbuf *ob);
 void write_chrtmp_release(outbuf *ob);
 void write_chrtmp_undef(outbuf *ob);

@@ -4,6 +4,7 @@
 
 #include "diag/diag.h"
 #include "options/settings.h"
+#include "exec/assign.h"
 #include "input/reader.h"
 #include "input/token.h"
 #include "output/outbuf.h"
@@ -12,6 +13,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"

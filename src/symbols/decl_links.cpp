@@ -7,7 +7,6 @@
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
-#include "symbols/temps.h"
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
@@ -22,15 +21,12 @@ void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
 const char *common_prefix(const symbol *) { return ""; }
 
-// Temporaries (temps.h).
-
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
 int entry_count() { return ue.count; }
 symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
 symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
 
-void param90_list(int, uint16_t, xnode *) { not_yet("Fortran 90 PARAMETER list"); }
 void external_name(symbol *) { not_yet("EXTERNAL attribute"); }
 
 bool data_register(symbol *, int) { not_yet("initial value"); }

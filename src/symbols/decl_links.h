@@ -1,5 +1,5 @@
 // src/symbols/decl_links.h - what the symbol table and the type statements use from modules that
-// own other tables: array bounds, PARAMETER lists, EXTERNAL, DATA items, COMMON access,
+// own other tables: array bounds, EXTERNAL, DATA items, COMMON access,
 // the routine's entry points and declaration comments.
 //
 // decl_links.cpp adapts the modules that exist (entry points) and holds stand-ins for the others;
@@ -29,8 +29,6 @@ symbol *entry_symbol(int i);
 symbol *entry_value(int i);
 bool in_function();  // the routine is a FUNCTION (its entry points are function entry points)
 
-// PARAMETER: the Fortran 90 list that follows `, PARAMETER ::` in a type statement.
-void param90_list(int type, uint16_t chrlen, xnode *lenexpr);
 // EXTERNAL: one name.
 void external_name(symbol *s);
 

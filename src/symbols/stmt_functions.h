@@ -6,10 +6,18 @@ struct outbuf;
 struct symbol;
 struct xnode;
 
-constexpr int MAX_ROUTINE_MACROS = 500;   // macro names per routine
+// ---- Limits -------------------------------------------------------------------------------
+constexpr int MAX_ROUTINE_MACROS = 500;   // macro names per routine; the 501st ends the run
+constexpr int MAX_SFUNC_ARGS = 16;        // dummies of one statement function; the 17th ends the run
 
-void stmt_function(symbol *s);                        // the definition `name(args) = expr`
-void write_sfunc_ref(const xnode *ref, outbuf *ob);   // a reference: NAME(args) or NAME()
-void add_routine_macro(symbol *s);                    // entered once; the 501st is fatal
-void write_macro_undefs(outbuf *ob);                  // "#undef\tNAME" for each, newest first
-void macros_newroutine();                             // the list is emptied
+// ---- Statement functions ------------------------------------------------------------------
+// The definition `name(args) = expr` of a CL_SFUNC symbol, the token reader at the '(': the
+// line "#define NAME(args)\t(expr)" in the routine body, then the end of the statement.
+void stmt_function(symbol *s);
+// A reference: NAME() or NAME( a, b ) (the XN_SFUNC node and its value arguments).
+void write_sfunc_ref(const xnode *ref, outbuf *ob);
+
+// ---- The routine's macro list --------------------------------------------------------------
+void add_routine_macro(symbol *s);    // entered once
+void write_macro_undefs(outbuf *ob);  // "#undef\tNAME" for each, newest first (and NELEM_NAME)
+void macros_newroutine();             // the list is emptied

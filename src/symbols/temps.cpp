@@ -124,7 +124,7 @@ symbol *getptrtmp(int type)
 {
     int letter = letter_of(type);
     if (!letter) {
-        internal_warningf("gettmp:badtyp: %ld", (long)type);
+        internal_warningf("getptrtmp:badtyp: %ld", (long)type);
         return nullptr;
     }
     int slot = 0;
@@ -150,7 +150,6 @@ symbol *getvectmp(int type, int count, xnode *elements)
     dataobj *d = sym_data(s);
     d->ndims = 1;
     d->nelem = count;
-    d->oflags |= OF_AUX40;
     vectors.push_back({s, elements});
     return s;
 }
@@ -183,4 +182,8 @@ void temps_newroutine()
     vectors.clear();
 }
 
-void temps_install() { xlink.reset_stmt_temps = temps_newstmt; }
+void temps_install()
+{
+    xlink.reset_stmt_temps = temps_newstmt;
+    xlink.vector_temp = getvectmp;
+}

@@ -19,7 +19,7 @@ constexpr int STRTMP_MIN_LEN = 16;      // shortest string temporary
 // ---- Records --------------------------------------------------------------------------------
 // A vector temporary: the array that holds one array constructor's values.
 struct vectmp {
-    symbol *sym;      // "_V%c%d", CL_ARRAY of one dimension, not declared by type
+    symbol *sym;      // "_V%c%d", CL_ARRAY of one dimension, declared with its values
     xnode *elements;  // the constructor's elements (routine pool), linked through `right`
 };
 

@@ -10,6 +10,7 @@
 #include "input/reader.h"
 #include "input/token.h"
 #include "symbols/decl_links.h"
+#include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/type_parse.h"
 #include "symbols/typestmt.h"
@@ -142,7 +143,7 @@ void typestmt90(int keyword, int length, int unit_kind)
     }
     f90_attrs a = read_attributes();
     if (double_colon() && a.parameter) {
-        param90_list(stmt_type, (uint16_t)length, stmt_lenexpr);
+        parameter90(stmt_type, (uint16_t)length, stmt_lenexpr);
         return;
     }
     while (symbol *s = decl_name()) {

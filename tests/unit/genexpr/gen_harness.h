@@ -9,6 +9,7 @@
 #include "expr/genexpr.h"
 #include "expr/parse_harness.h"
 #include "output/outbuf.h"
+#include "symbols/temps.h"
 
 struct GenTest : ParseTest {
     outbuf *ob = nullptr;
@@ -22,6 +23,8 @@ struct GenTest : ParseTest {
         complex_marks = 0;
         xlink.in_executable = [] { return true; };
         xlink.complex_used = [] { complex_marks++; };
+        temps_install();
+        temps_newroutine();
         declare();
     }
     void TearDown() override
@@ -67,11 +70,12 @@ struct GenTest : ParseTest {
         return p.rest.empty() ? parsed_tree : nullptr;
     }
 
-    // genexpr of a tree: the C text, or the first message when writing it abandoned the
-    // statement; `console` receives what was shown.
+    // genexpr of a tree as a statement of its own: the C text, or the first message when writing
+    // it abandoned the statement; `console` receives what was shown.
     std::string c_of(const xnode *t, int whole = 1, std::string *console = nullptr)
     {
         ob_reset(ob);
+        temps_newstmt();
         bool abandoned = false;
         testing::internal::CaptureStdout();
         try {

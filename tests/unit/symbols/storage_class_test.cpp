@@ -133,3 +133,10 @@ TEST_F(StorageClass, StaticAcceptsCommonEquivalencedAndInitialisedNames)
     EXPECT_EQ(auto_static(false, "n"), "");
     EXPECT_EQ(marks("n"), "3:SE");
 }
+
+TEST_F(StorageClass, SaveAttributeActsAsTheStatementOnItsName)
+{
+    on(OPT_FX, "9");
+    EXPECT_EQ(type(KW_REAL, ", save :: x", true), "");
+    EXPECT_EQ(marks("x"), "2:SE");
+}

@@ -1,0 +1,5 @@
+/* runtime/bitnot.c - NOT, the bitwise complement (-FX=m). Alone in its file, so that a
+ * program with a routine of its own named not links that one instead. */
+#include "kvrt.h"
+
+long not(long i) { return ~i; }

@@ -1,0 +1,16 @@
+/* runtime/complex16.c - COMPLEX*16: arithmetic, conversions and intrinsic functions (c names). */
+#include "cmplx_template.h"
+
+KV_CMPLX_ARITH(c, complex, double)
+KV_CMPLX_MATH(c, complex, double, )
+
+complex ftoc(double re, double im) { return (complex){re, im}; }
+complex itodc(long re, long im) { return (complex){re, im}; }
+complex sitodc(short re, short im) { return (complex){re, im}; }
+complex cftoc(complexf z) { return (complex){z.r, z.i}; }
+double ctof(complex z) { return z.r; }
+long ctoi(complex z) { return (long)z.r; }
+short ctosi(complex z) { return (short)z.r; }
+longdbl ctold(complex z) { return z.r; }
+double dimag(complex z) { return z.i; }
+complex dconjg(complex z) { return (complex){z.r, -z.i}; }

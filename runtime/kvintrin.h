@@ -1,0 +1,241 @@
+/* runtime/kvintrin.h - FORTRAN intrinsic functions that the generated C calls by name.
+ *
+ * Included by kvrt.h. Arguments come by value; REAL*4 arguments arrive as double and REAL
+ * results are returned as double, except in the -CT=f forms (f suffix), which work in float.
+ * The forms with a trailing _ are the intrinsics passed as actual arguments: they take their
+ * arguments by address, as any FORTRAN function does. COMPLEX intrinsics are in complx.h.
+ *
+ * Contents: 1 end markers of argument lists, 2 REAL, 3 INTEGER*4, 4 INTEGER*2, 5 MAX and MIN,
+ * 6 CHARACTER, 7 MIL-STD-1753 bit functions, 8 REAL*16, 9 intrinsics passed as arguments.
+ */
+#ifndef KVINTRIN_H
+#define KVINTRIN_H
+
+/* ---- 1. End markers of the lists of the v-forms (vmax( i1, i2, i3, IEND )) --------------- */
+
+/* INTEGER lists end with two values, so a list item equal to the first ends nothing unless
+ * the item after it equals the second; INTEGER*2 items arrive as int and cannot equal SEND;
+ * REAL lists end with a NaN of a payload of the library's own, compared bit for bit. */
+#define IEND (-2147483647L - 1), 0x4B56454EL
+#define SEND 0x10000
+#define FEND __builtin_nan("0x4B56454E")
+#define KV_IEND_FIRST (-2147483647L - 1)
+#define KV_IEND_SECOND 0x4B56454EL
+#define KV_SEND 0x10000
+
+/* ---- 2. REAL --------------------------------------------------------------------------- */
+
+double fnint(double x);            /* ANINT: nearest whole number, halves away from zero */
+double sign(double a, double b);   /* |a| with the sign of b, -0.0 counting as negative */
+double posdif(double a, double b); /* DIM: a - b when positive, else 0 */
+double dprod(double x, double y);  /* DPROD: double precision product */
+float fnintf(float x);             /* the same in float (-CT=f) */
+float signf(float a, float b);
+float posdiff(float a, float b);
+double dprodf(float x, float y);
+
+/* ---- 3. INTEGER*4 ---------------------------------------------------------------------- */
+
+long nint(double x); /* NINT: nearest integer, halves away from zero */
+long nintf(float x);
+long mod(long a, long b);     /* remainder, sign of a */
+long isign(long a, long b);   /* |a| with the sign of b, b = 0 counting as positive */
+long iposdif(long a, long b); /* IDIM */
+dbl_long kv_mod8(dbl_long a, dbl_long b);
+dbl_long kv_isign8(dbl_long a, dbl_long b);
+dbl_long kv_iposdif8(dbl_long a, dbl_long b);
+
+/* With -FX=8 the INTEGER rows take INTEGER*8 operands under the same names: an INTEGER*8
+ * operand selects the INTEGER*8 form. */
+/* clang-format off */
+#define KV_INT8_FORM(f8, f4, a, b) _Generic((a) + (b), dbl_long: f8, default: f4)((a), (b))
+/* clang-format on */
+#define mod(a, b) KV_INT8_FORM(kv_mod8, mod, a, b)
+#define isign(a, b) KV_INT8_FORM(kv_isign8, isign, a, b)
+#define iposdif(a, b) KV_INT8_FORM(kv_iposdif8, iposdif, a, b)
+
+/* ---- 4. INTEGER*2 ---------------------------------------------------------------------- */
+
+short snint(double x);
+short snintf(float x);
+short sabs(short a);
+short smod(short a, short b);
+short ssign(short a, short b);
+short sposdif(short a, short b);
+
+/* ---- 5. MAX and MIN -------------------------------------------------------------------- */
+
+/* Two arguments; the real forms ignore a NaN argument, as C's fmax. */
+long max(long a, long b);
+long min(long a, long b);
+dbl_long kv_max8(dbl_long a, dbl_long b);
+dbl_long kv_min8(dbl_long a, dbl_long b);
+#define max(a, b) KV_INT8_FORM(kv_max8, max, a, b)
+#define min(a, b) KV_INT8_FORM(kv_min8, min, a, b)
+double fmaxi(long a, long b); /* AMAX0, AMIN0: REAL*4 results */
+double fmini(long a, long b);
+long maxfi(double a, double b); /* MAX1, MIN1: truncated to INTEGER */
+long minfi(double a, double b);
+short smax(short a, short b);
+short smin(short a, short b);
+double fmaxs(short a, short b);
+double fmins(short a, short b);
+short maxfs(double a, double b);
+short minfs(double a, double b);
+
+/* Two or more arguments, ended by the marker of the list's type; INTEGER*2 items come as int. */
+double vfmax(double a, double b, ...); /* FEND */
+double vfmin(double a, double b, ...);
+long vmax(long a, long b, ...); /* IEND */
+long vmin(long a, long b, ...);
+double vfmaxi(long a, long b, ...); /* IEND */
+double vfmini(long a, long b, ...);
+long vmaxfi(double a, double b, ...); /* FEND */
+long vminfi(double a, double b, ...);
+short vsmax(int a, int b, ...); /* SEND */
+short vsmin(int a, int b, ...);
+double vfmaxs(int a, int b, ...); /* SEND */
+double vfmins(int a, int b, ...);
+short vmaxfs(double a, double b, ...); /* FEND */
+short vminfs(double a, double b, ...);
+
+/* ---- 6. CHARACTER (NUL-terminated, blank-padded operands) ------------------------------ */
+
+int ichar(const char *s);                    /* code of the first character, 0..255 */
+long istrstr(const char *s, const char *t);  /* INDEX: 1-based position of t in s, or 0 */
+LOGICAL16 lge(const char *a, const char *b); /* ASCII comparisons */
+LOGICAL16 lgt(const char *a, const char *b);
+LOGICAL16 lle(const char *a, const char *b);
+LOGICAL16 llt(const char *a, const char *b);
+
+/* ---- 7. MIL-STD-1753 bit functions (-FX=m) --------------------------------------------- */
+
+/* Bit 0 is the least significant; shifts are logical; a shift of the full width or more
+ * gives 0; ishftc rotates the rightmost size bits. i, s and b forms work on 32, 16 and 8
+ * bits. The user's names ior, iand and ieor reach C as ior_, iand_ and ieor_. */
+#define ior(a, b) ((a) | (b))
+#define iand(a, b) ((a) & (b))
+#define ieor(a, b) ((a) ^ (b))
+long not(long i);
+long ishft(long i, long n);
+long ishftc(long i, long n, long size);
+long ibits(long i, long pos, long len);
+long ibset(long i, long pos);
+long ibclr(long i, long pos);
+LOGICAL32 btest(long i, long pos);
+short sshft(short i, long n);
+short sshftc(short i, long n, long size);
+short sbits(short i, long pos, long len);
+short sbset(short i, long pos);
+short sbclr(short i, long pos);
+LOGICAL16 sbtest(short i, long pos);
+byte bshft(byte i, long n);
+byte bshftc(byte i, long n, long size);
+byte bbits(byte i, long pos, long len);
+byte bbset(byte i, long pos);
+byte bbclr(byte i, long pos);
+
+/* ---- 8. REAL*16 (-FX=q) ---------------------------------------------------------------- */
+
+longdbl qabs(longdbl x);
+longdbl qsqrt(longdbl x);
+longdbl qexp(longdbl x);
+longdbl qlog(longdbl x);
+longdbl qlog10(longdbl x);
+longdbl qsin(longdbl x);
+longdbl qcos(longdbl x);
+longdbl qtan(longdbl x);
+longdbl qasin(longdbl x);
+longdbl qacos(longdbl x);
+longdbl qatan(longdbl x);
+longdbl qsinh(longdbl x);
+longdbl qcosh(longdbl x);
+longdbl qtanh(longdbl x);
+longdbl qatan2(longdbl y, longdbl x);
+
+/* ---- 9. Intrinsics passed as actual arguments ------------------------------------------ */
+
+/* REAL*4 forms compute in float; INTEGER*2 results come back widened to long. */
+double truncf_(float *x);
+double trunc_(double *x);
+double fnintf_(float *x);
+double fnint_(double *x);
+double fabsf_(float *x);
+double fabs_(double *x);
+double fmodf_(float *x, float *y);
+double fmod_(double *x, double *y);
+double signf_(float *a, float *b);
+double sign_(double *a, double *b);
+double posdiff_(float *a, float *b);
+double posdif_(double *a, double *b);
+double dprodf_(float *x, float *y);
+double sqrtf_(float *x);
+double sqrt_(double *x);
+double expf_(float *x);
+double exp_(double *x);
+double logf_(float *x);
+double log_(double *x);
+double log10f_(float *x);
+double log10_(double *x);
+double sinf_(float *x);
+double sin_(double *x);
+double cosf_(float *x);
+double cos_(double *x);
+double tanf_(float *x);
+double tan_(double *x);
+double asinf_(float *x);
+double asin_(double *x);
+double acosf_(float *x);
+double acos_(double *x);
+double atanf_(float *x);
+double atan_(double *x);
+double sinhf_(float *x);
+double sinh_(double *x);
+double coshf_(float *x);
+double cosh_(double *x);
+double tanhf_(float *x);
+double tanh_(double *x);
+double atan2f_(float *y, float *x);
+double atan2_(double *y, double *x);
+long nintf_(float *x);
+long nint_(double *x);
+long labs_(long *i);
+long mod_(long *a, long *b);
+long isign_(long *a, long *b);
+long iposdif_(long *a, long *b);
+long istrstr_(const char *s, int slen, const char *t, int tlen); /* CHARACTER: address, length */
+long snintf_(float *x);
+long snint_(double *x);
+long sabs_(short *a);
+long smod_(short *a, short *b);
+long ssign_(short *a, short *b);
+long sposdif_(short *a, short *b);
+long ishft_(long *i, long *n);
+long ishftc_(long *i, long *n, long *size);
+long ibits_(long *i, long *pos, long *len);
+long ibset_(long *i, long *pos);
+long ibclr_(long *i, long *pos);
+long btest_(long *i, long *pos);
+long sshft_(short *i, short *n);
+long sshftc_(short *i, short *n, short *size);
+long sbits_(short *i, short *pos, short *len);
+long sbset_(short *i, short *pos);
+long sbclr_(short *i, short *pos);
+long sbtest_(short *i, short *pos);
+longdbl qabs_(longdbl *x);
+longdbl qsqrt_(longdbl *x);
+longdbl qexp_(longdbl *x);
+longdbl qlog_(longdbl *x);
+longdbl qlog10_(longdbl *x);
+longdbl qsin_(longdbl *x);
+longdbl qcos_(longdbl *x);
+longdbl qtan_(longdbl *x);
+longdbl qasin_(longdbl *x);
+longdbl qacos_(longdbl *x);
+longdbl qatan_(longdbl *x);
+longdbl qsinh_(longdbl *x);
+longdbl qcosh_(longdbl *x);
+longdbl qtanh_(longdbl *x);
+longdbl qatan2_(longdbl *y, longdbl *x);
+
+#endif
