@@ -7,13 +7,7 @@
 
 struct outbuf;
 
-// Arrays and allocation.
-void stmt_dimension();
-void stmt_allocatable();
-void stmt_allocate(bool deallocate);
-void stmt_nullify();
-void stmt_pointer90();
-void stmt_target();
+// Cray/Sun POINTER.
 void cray_pointer_stmt();
 // Assignment.
 void assign_stmt();
