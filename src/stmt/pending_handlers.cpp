@@ -5,7 +5,6 @@
 #include "stmt/routine.h"
 
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void assign_stmt() { not_yet_translated("assignment"); }
 int goto_stmt() { not_yet_translated("GO TO"); }
 void assign_stmt_label() { not_yet_translated("ASSIGN"); }
 int if_stmt() { not_yet_translated("IF"); }

@@ -9,8 +9,6 @@ struct outbuf;
 
 // Cray/Sun POINTER.
 void cray_pointer_stmt();
-// Assignment.
-void assign_stmt();
 // IF, GO TO, ASSIGN and SELECT CASE.
 int goto_stmt();
 void assign_stmt_label();
