@@ -14,7 +14,6 @@ void intrinsic_stmt();
 // COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
 void common_stmt();
 void equivalence_stmt();
-void data_stmt(int unit_kind);
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();

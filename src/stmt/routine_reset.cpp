@@ -17,6 +17,9 @@
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
 #include "symbols/arrays.h"
+#include "exec/assign.h"
+#include "storage/data.h"
+#include "storage/storage_links.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -34,6 +37,7 @@ void file_start() {
     temps_install();
     arrays_install();
     xlink.indent_depth = statement_depth;
+    slink.assign = assgncod;
     params_newfile();
     install_branch_links();
     install_call_links();
@@ -60,6 +64,7 @@ void routine_reset() {
     temps_newroutine();
     macros_newroutine();
     implicit_reset();
+    data_reset();
     reset();
 }
 

@@ -17,6 +17,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "symbols/arrays.h"
+#include "storage/data.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
@@ -70,6 +71,8 @@ bool special_statement(int code) {
     default: return false;
     }
 }
+
+static_assert((int)DATA_IN_BLOCKDATA == (int)SC_BLOCKDATA && (int)DATA_IN_PROGRAM == (int)SC_PROGRAM);
 
 // Specification statements other than type statements; all need their option (stmt_enabled).
 struct spec_row {

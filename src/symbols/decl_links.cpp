@@ -18,8 +18,4 @@ symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
 symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
 
 
-bool data_register(symbol *, int) { not_yet("initial value"); }
-void data_slash_values(symbol *) { not_yet("initial value"); }
-void data_init90(symbol *, xnode *) { not_yet("initial value"); }
-
 void attach_decl_comment(symbol *) {}
