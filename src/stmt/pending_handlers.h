@@ -32,10 +32,9 @@ void do_stmt();
 void dowhile_stmt();
 void loop_stmt(outbuf *ob);
 void do_pop();
-// CALL, EXTERNAL and INTRINSIC.
+// CALL and EXTERNAL.
 int call_stmt();
 void external_stmt();
-void intrinsic_stmt();
 // COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
 void common_stmt();
 void equivalence_stmt();

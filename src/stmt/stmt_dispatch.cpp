@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "input/reader.h"
 #include "input/token.h"
