@@ -3,7 +3,8 @@
  *
  * Each works on the value's own width w: bit 0 is the least significant, shifts are logical,
  * a shift by w or more gives 0, and a bit position outside 0..w-1 leaves the value as it is
- * (BTEST gives false there). Results are the w-bit patterns, sign-extended.
+ * (BTEST gives false there). Results are the w-bit patterns, sign-extended. The Harris
+ * .SHIFT. and .ROTAT. operators are here too.
  */
 #include "kvrt.h"
 
@@ -66,3 +67,7 @@ KV_BITFUNCS(byte, 8, bshft, bshftc, bbits, bbset, bbclr)
 
 LOGICAL32 btest(long i, long pos) { return test_bit(i, pos, 32); }
 LOGICAL16 sbtest(short i, long pos) { return test_bit(i, pos, 16); }
+
+/* Harris .SHIFT. and .ROTAT. operators on INTEGER*4: left for n > 0, right for n < 0. */
+long h7_shift(long v, long n) { return shift(v, n, 32); }
+long h7_rotat(long v, long n) { return rotate(v, n, 32, 32); }

@@ -1,4 +1,5 @@
-/* runtime/int_intrinsics.c - NINT, MOD, ISIGN and IDIM for INTEGER*4 and INTEGER*2 (and IABS).
+/* runtime/int_intrinsics.c - NINT, MOD, ISIGN and IDIM for INTEGER*4, INTEGER*8 and INTEGER*2
+ * (and IABS).
  *
  * Results that overflow wrap around, as the machine's integer arithmetic does; MOD(a, 0) is a
  * division by zero and stops the program with SIGFPE, as the machine division would.
@@ -31,9 +32,13 @@ static unsigned long long positive_difference(long long a, long long b) {
     return a > b ? (unsigned long long)a - (unsigned long long)b : 0;
 }
 
-long mod(long a, long b) { return (long)remainder_of(a, b); }
-long isign(long a, long b) { return (long)(unsigned long)signed_magnitude(a, b); }
-long iposdif(long a, long b) { return (long)(unsigned long)positive_difference(a, b); }
+/* The names are macros choosing the INTEGER*8 forms, hence the parentheses. */
+long(mod)(long a, long b) { return (long)remainder_of(a, b); }
+long(isign)(long a, long b) { return (long)(unsigned long)signed_magnitude(a, b); }
+long(iposdif)(long a, long b) { return (long)(unsigned long)positive_difference(a, b); }
+dbl_long kv_mod8(dbl_long a, dbl_long b) { return remainder_of(a, b); }
+dbl_long kv_isign8(dbl_long a, dbl_long b) { return (dbl_long)signed_magnitude(a, b); }
+dbl_long kv_iposdif8(dbl_long a, dbl_long b) { return (dbl_long)positive_difference(a, b); }
 short smod(short a, short b) { return (short)remainder_of(a, b); }
 short ssign(short a, short b) { return (short)(unsigned short)signed_magnitude(a, b); }
 short sposdif(short a, short b) { return (short)(unsigned short)positive_difference(a, b); }

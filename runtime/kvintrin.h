@@ -41,6 +41,18 @@ long nintf(float x);
 long mod(long a, long b);     /* remainder, sign of a */
 long isign(long a, long b);   /* |a| with the sign of b, b = 0 counting as positive */
 long iposdif(long a, long b); /* IDIM */
+dbl_long kv_mod8(dbl_long a, dbl_long b);
+dbl_long kv_isign8(dbl_long a, dbl_long b);
+dbl_long kv_iposdif8(dbl_long a, dbl_long b);
+
+/* With -FX=8 the INTEGER rows take INTEGER*8 operands under the same names: an INTEGER*8
+ * operand selects the INTEGER*8 form. */
+/* clang-format off */
+#define KV_INT8_FORM(f8, f4, a, b) _Generic((a) + (b), dbl_long: f8, default: f4)((a), (b))
+/* clang-format on */
+#define mod(a, b) KV_INT8_FORM(kv_mod8, mod, a, b)
+#define isign(a, b) KV_INT8_FORM(kv_isign8, isign, a, b)
+#define iposdif(a, b) KV_INT8_FORM(kv_iposdif8, iposdif, a, b)
 
 /* ---- 4. INTEGER*2 ---------------------------------------------------------------------- */
 
@@ -56,6 +68,10 @@ short sposdif(short a, short b);
 /* Two arguments; the real forms ignore a NaN argument, as C's fmax. */
 long max(long a, long b);
 long min(long a, long b);
+dbl_long kv_max8(dbl_long a, dbl_long b);
+dbl_long kv_min8(dbl_long a, dbl_long b);
+#define max(a, b) KV_INT8_FORM(kv_max8, max, a, b)
+#define min(a, b) KV_INT8_FORM(kv_min8, min, a, b)
 double fmaxi(long a, long b); /* AMAX0, AMIN0: REAL*4 results */
 double fmini(long a, long b);
 long maxfi(double a, double b); /* MAX1, MIN1: truncated to INTEGER */

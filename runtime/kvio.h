@@ -1,11 +1,192 @@
-/* runtime/kvio.h - formatted and list-directed FORTRAN input/output. */
+/* runtime/kvio.h - FORTRAN input/output of the generated C: units, transfers, FORMAT, files.
+ *
+ * kvrt.h includes this header, so every translated file sees it. Constants are enumerators
+ * rather than macros, so that a FORTRAN PARAMETER of the same name (written as a #define after
+ * this header) does not redefine them; macro bodies use only private kv_ names.
+ *
+ * Errors: an I/O statement with ERR=, END= or IOSTAT= is preceded by IOCATCH(). Without it an
+ * error or end of file flushes every unit, prints "Fortran runtime error: ..." on standard error
+ * and ends the program with status 2; with it the library sets UERR (and the stream's EOF flag,
+ * UEOF or scanlderr) and the generated checks that follow the call take over.
+ *
+ * Type strings: every transfer names its items in a string of "%" conversions, each followed by
+ * a blank. Formatted output (values): s char* (NUL-terminated), T ht lt Lt LOGICAL*1/2/4/8
+ * (int, int, long, long long), c hd ld Ld INTEGER*1/2/4/8 (int, int, long, long long), g REAL*4
+ * and lg REAL*8 (double), Lg REAL*16 (long double), f one half of a COMPLEX (double, from ZPAIR).
+ * A final "\n" ends the record. Input (addresses): C char* and int length, R NUL-terminated
+ * char*, T ht lt LOGICAL*1/2/4, b or c INTEGER*1, hd ld INTEGER*2/4, f lf Lf REAL*4/8/16, z lz
+ * COMPLEX*8/16; a leading "%+ " continues the statement's record. "A" before the letters is a
+ * whole array: size_t count and the base address, for CHARACTER arrays also the int element
+ * length (elements are stored without NULs). Unformatted: %& size_t bytes and address, %S a
+ * NUL-terminated CHARACTER (input), c hi li Li 1/2/4/8-byte integers, f lf Lf reals, z lz
+ * complex (output by value, input by address); a trailing "%+" on output and a leading "%+ " on
+ * input continue the record in the next call.
+ */
 #ifndef KVIO_H
 #define KVIO_H
 
+#include <stddef.h>
 #include <stdio.h>
+
+/* ---- Limits ---------------------------------------------------------------------------- */
+#define KV_MAXUNITS 10000   /* user unit numbers 0..KV_MAXUNITS-1 index unit_s directly */
+
+/* ---- Unit ids -------------------------------------------------------------------------- */
+enum {
+    STDIN_UNIT = 5,                  /* READ(*,...), READ fmt: shares unit 5 (stdin) */
+    STDOUT_UNIT = 6,                 /* WRITE(*,...), PRINT: shares unit 6 (stdout) */
+    INTERNAL_UNIT = KV_MAXUNITS,     /* the internal file begun by Iwrt_seqbeg/Ird_seqbeg */
+    DEBUG_UNIT = KV_MAXUNITS + 1,    /* stream debug_fp */
+    SPEC_UNIT = KV_MAXUNITS + 2      /* stream _spec_fp */
+};
+
+/* ---- Codes ------------------------------------------------------------------------------ */
+/* OPEN status classes (Uf77typ). */
+enum { OLD = 1, NEW, SCRATCH, UNKNOWN };
+/* Error codes of the inline OPEN and CLOSE (positive IOSTAT values). */
+enum {
+    UNABLE_TO_OPEN = 6001,
+    UNABLE_TO_OPEN_OLD,
+    UNABLE_TO_CREATE_NEW,
+    UNABLE_TO_OPEN_READONLY,
+    UNABLE_TO_CREATE_SCRATCH,
+    UNABLE_TO_OPEN_UNKNOWN,
+    UNABLE_TO_DELETE
+};
+
+/* ---- Records ---------------------------------------------------------------------------- */
+/* One FORMAT of a routine: the generated table "static F77FMT _fmts[]" ends with 0L,"". */
+typedef struct { long label; const char *text; } F77FMT;
+
+/* A unit slot as FIND reaches it: unit_s[u].assocvar. */
+typedef struct { long *assocvar; } kv_unitslot;
+extern kv_unitslot unit_s[KV_MAXUNITS + 3];
+
+/* ---- Statement status ------------------------------------------------------------------- */
+extern int kv_iocatch;
+#define IOCATCH() (kv_iocatch = 1)  /* the next I/O statement has ERR=, END= or IOSTAT= */
+
+/* ---- The unit table --------------------------------------------------------------------- */
+int *kv_uerrp(int u);
+FILE *kv_ufp(int u);
+FILE *kv_ufpr(int u);
+FILE *kv_ufpw(int u);
+FILE **kv_ufpp(int u);
+int *kv_typp(int u);
+int kv_ueof(int u);
+int kv_upreopen(int u);
+char *kv_ufname(int u);
+char *kv_ubuf(int u);
+long kv_urecl(int u);
+long kv_ureclw(int u);
+long kv_uos(int u, long rec);
+long kv_uchars(int u);
+void kv_ureset(int u);
+#define UERR(u) (*kv_uerrp(u))       /* status of the last operation: 0, <0 end, >0 error */
+#define UFP(u) kv_ufp(u)             /* the unit's stream; a harmless dummy when unconnected */
+#define UFPr(u) kv_ufpr(u)           /* the stream for reading, opening fort.N if needed */
+#define UFPw(u) kv_ufpw(u)           /* the stream for writing, opening fort.N if needed */
+#define UEOF(u) kv_ueof(u)           /* end of file met on the unit (internal files) */
+#define UBUF(u) kv_ubuf(u)           /* direct-access record buffer */
+#define URECL(u) kv_urecl(u)         /* direct-access record length in bytes */
+#define URECLW(u) kv_ureclw(u)       /* RECL as INQUIRE reports it */
+#define UOS(u, r) kv_uos(u, r)       /* byte offset of direct-access record r */
+#define URESETF(u) kv_ureset(u)      /* after rewind(UFP(u)) */
+#define UCHARS_RW(u) kv_uchars(u)    /* characters moved by the last formatted transfer */
+#define Ufp(u) (*kv_ufpp(u))         /* inline OPEN: the stream slot */
+#define Uf77typ(u) (*kv_typp(u))     /* inline OPEN: the status class */
+#define UF77TYP(u) (*kv_typp(u))
+#define UPREOPEN(u) kv_upreopen(u)   /* preconnected: inline CLOSE must not fclose it */
+#define UFNAME(u) kv_ufname(u)
 
 /* The debug stream of C debug code (-CD): standard error unless the program sets it. */
 extern FILE *debug_fp;
 #define INI_DEBUG_FP if (!debug_fp) debug_fp = stderr;
+extern FILE *_spec_fp;               /* stream of SPEC_UNIT: standard output */
+
+/* ---- Program start and end --------------------------------------------------------------- */
+extern int pause_chr;                /* the character PAUSE read */
+void blk_data(void);                 /* BLOCK DATA units; empty unless the program has them */
+void blkdata0(void);
+void blkdata1(void);
+void blkdata2(void);
+void blkdata3(void);
+void blkdata4(void);
+
+/* ---- FORMAT ------------------------------------------------------------------------------ */
+const char *kv_fmtr(const F77FMT *table, long label);
+#define FMTR(l) kv_fmtr(_fmts, (long)(l))
+
+/* ---- Formatted transfers ------------------------------------------------------------------ */
+int writef(int u, const char *fmt, const char *types, ...);
+int wrtfmt(int u, const char *types, ...);
+int dwritef(int u, long rec, const char *fmt, const char *types, ...);
+int readf(int u, const char *fmt, const char *types, ...);
+int readfmt(int u, const char *types, ...);
+int dreadf(int u, long rec, const char *fmt, const char *types, ...);
+#define TorF(l) ((l) ? 'T' : 'F')
+#define ZPAIR(z) (double)(z).r, (double)(z).i
+#define ZADR(z) &(z).r, &(z).i
+
+/* ---- Internal files ------------------------------------------------------------------------ */
+void Iwrt_seqbeg(char *buf, int len, const char *fmt);
+void Ird_seqbeg(const char *buf, int len, const char *fmt);
+int lsprintf(char *buf, int len, const char *fmt, ...);
+
+/* ---- List-directed input ----------------------------------------------------------------- */
+int fscanld(FILE *fp, const char *types, ...);
+int sscanld(const char *str, const char *types, ...);
+int scanlderr(void);
+
+/* ---- Unformatted and direct-access transfers ---------------------------------------------- */
+int fprtunf(FILE *fp, const char *types, ...);
+int fscanunf(FILE *fp, const char *types, ...);
+long sprtunf(char *buf, const char *types, ...);
+long sscanunf(const char *buf, const char *types, ...);
+int fseek_wrt(FILE *fp, long pos, long recl, const char *buf);
+int fseek_rd(FILE *fp, long pos, long recl, char *buf);
+long len_unfprt(void);
+long len_unfdprt(void);
+long len_unfscan(void);
+long len_unfdscan(void);
+
+/* ---- OPEN, CLOSE and unit settings -------------------------------------------------------- */
+int open_unit(int u, const char *file, const char *status, const char *form, const char *access,
+              long recl);
+int open_sequnit(int u, const char *file, const char *status, const char *form,
+                 const char *position);
+int close_unit(int u, const char *status);
+void ini_unitstru(int u, const char *file, const char *form, const char *access, long recl);
+void reset_unit(int u);
+void setu_action(int u, const char *value);
+void setu_blank(int u, const char *value);
+void setu_pad(int u, const char *value);
+void setu_assocvar(int u, long *var);
+void setu_defaultfilespec(int u, const char *value);
+void setu_dispose(int u, const char *value);
+void setu_blocksize(int u, long value);
+void setu_crrgcntl(int u, const char *value);
+void setu_recordtype(int u, const char *value);
+
+/* ---- INQUIRE -------------------------------------------------------------------------------- */
+int access(const char *path, int mode); /* INQUIRE EXIST calls it; <unistd.h> stays out */
+int inqu_unit(const char *file);
+void inqu_acc(int u, char *var);
+void inqu_blank(int u, char *var);
+void inqu_dir(int u, char *var);
+void inqu_form(int u, char *var);
+void inqu_fmt(int u, char *var);
+void inqu_name(int u, char *var);
+void inqu_seq(int u, char *var);
+void inqu_unf(int u, char *var);
+long inqu_existu(int u);
+long inqu_named(int u);
+long inqu_opened(int u);
+void strpad(char *s, int c, int len);
+const char *prep_fn(const char *name);
+
+/* ---- Positioning ------------------------------------------------------------------------------ */
+int bkspunit(int u);
+int endfil(int u);
 
 #endif

@@ -121,6 +121,10 @@ float kv_powif(float x, long n);
 double kv_powid(double x, long n);
 longdbl kv_powiq(longdbl x, long n);
 
+/* Harris .SHIFT. and .ROTAT.: logical shift and rotation of 32 bits, left for n > 0. */
+long h7_shift(long v, long n);
+long h7_rotat(long v, long n);
+
 /* ---- 3. CHARACTER ------------------------------------------------------------------------ */
 
 /* Lengths of CHARACTER*(*) function values and of other names of unknown length. */
@@ -132,7 +136,7 @@ longdbl kv_powiq(longdbl x, long n);
 /* Operands as NUL-terminated strings. ntS, STR1, itochr and sitochr return library storage
  * that lives while the statement using it runs (a ring of KV_RING_SLOTS buffers). */
 #define KV_RING_SLOTS 256
-char *nSTR(char *tmp, const char *src, long n); /* n characters into tmp, NUL at tmp[n] */
+char *nSTR(char *tmp, const void *src, long n); /* n characters into tmp, NUL at tmp[n] */
 char *ntS(const void *src, long n);             /* a copy of n bytes */
 char *STR1(char *tmp, int ch);                  /* a one-character string */
 char *itochr(long code);                        /* CHAR */

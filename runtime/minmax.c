@@ -1,11 +1,14 @@
 /* runtime/minmax.c - MAX and MIN of two arguments: MAX0, AMAX0, MAX1 and the MIN forms, for
- * INTEGER*4 and INTEGER*2. The real forms ignore a NaN argument, as C's fmax does. */
+ * INTEGER*4, INTEGER*8 and INTEGER*2. The real forms ignore a NaN argument, as C's fmax does. */
 #include "kvrt.h"
 
 #include <math.h>
 
-long max(long a, long b) { return a > b ? a : b; }
-long min(long a, long b) { return a < b ? a : b; }
+/* The names are macros choosing the INTEGER*8 forms, hence the parentheses. */
+long(max)(long a, long b) { return a > b ? a : b; }
+long(min)(long a, long b) { return a < b ? a : b; }
+dbl_long kv_max8(dbl_long a, dbl_long b) { return a > b ? a : b; }
+dbl_long kv_min8(dbl_long a, dbl_long b) { return a < b ? a : b; }
 short smax(short a, short b) { return a > b ? a : b; }
 short smin(short a, short b) { return a < b ? a : b; }
 

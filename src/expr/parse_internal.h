@@ -40,7 +40,3 @@ xnode *complex_const();
 // Names (parse_names.cpp): the primary of the name in xp_tok; a bare name or label argument.
 xnode *name_primary();
 xnode *parse_argname(symbol *callee);
-// The symbol of a name, entered when new.
-symbol *name_symbol(const char *name);
-// Makes an unclassified or shapeless name a scalar variable.
-void make_variable(symbol *s);

@@ -40,6 +40,10 @@ xnode *parse_subs(symbol *s, bool lenient);   // subscript cells (last first), o
 xnode *parse_substr(xnode *object);           // the object, or an XN_SUBSTR node
 int promoted_type(int type);                  // argument type as intrinsics compare them
 
+// ---- Names (parse_names.cpp), shared with the statements that name objects ------------------
+symbol *name_symbol(const char *name);   // the symbol of a name, entered when new
+void make_variable(symbol *s);           // an unclassified or shapeless name becomes a variable
+
 // ---- Constants (parse_const.cpp) -------------------------------------------------------------
 // The processed text of a quoted string token (quotes dropped, doubled quotes made single,
 // vendor escapes applied).

@@ -11,7 +11,6 @@ void stmt_nullify() { not_yet_translated("NULLIFY"); }
 void stmt_pointer90() { not_yet_translated("POINTER"); }
 void stmt_target() { not_yet_translated("TARGET"); }
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void assign_stmt() { not_yet_translated("assignment"); }
 int goto_stmt() { not_yet_translated("GO TO"); }
 void assign_stmt_label() { not_yet_translated("ASSIGN"); }
 int if_stmt() { not_yet_translated("IF"); }

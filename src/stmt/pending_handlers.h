@@ -15,8 +15,6 @@ void stmt_nullify();
 void stmt_pointer90();
 void stmt_target();
 void cray_pointer_stmt();
-// Assignment.
-void assign_stmt();
 // IF, GO TO, ASSIGN and SELECT CASE.
 int goto_stmt();
 void assign_stmt_label();

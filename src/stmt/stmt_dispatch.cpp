@@ -5,6 +5,7 @@
 #include "diag/diag.h"
 #include "expr/intrinsic.h"
 #include "options/settings.h"
+#include "exec/assign.h"
 #include "input/reader.h"
 #include "input/token.h"
 #include "output/outbuf.h"

@@ -45,9 +45,16 @@ static std::string comment_text(const std::string &raw) {
     return b == std::string::npos ? "" : raw.substr(b);
 }
 
+// A token pushed back whole (an operator such as .LT.) is shown by its first character.
+static int first_char(int c) {
+    const char *spelling = c > 255 ? token_spelling(c) : nullptr;
+    return spelling ? spelling[0] : c;
+}
+
 void end_statement() {
     int c = peek_char();
-    if (c != '\n' && c != ';' && c != TK_EOF) errorf("unexpected char(s) following statement: %c", c);
+    if (c != '\n' && c != ';' && c != TK_EOF)
+        errorf("unexpected char(s) following statement: %c", first_char(c));
     const char *first = peek_comment();
     if (first && first[0] == opts.comment_char) {
         ob_putc(opt_on(OPT_S, 'i') ? '\t' : ' ', Hold);

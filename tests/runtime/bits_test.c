@@ -1,5 +1,5 @@
-/* tests/runtime/bits_test.c - MIL-STD-1753 bit functions on 32-, 16- and 8-bit values; the
- * expected values are gfortran's. */
+/* tests/runtime/bits_test.c - MIL-STD-1753 bit functions on 32-, 16- and 8-bit values (the
+ * expected values are gfortran's) and the Harris shift operators. */
 #include <kvrt.h>
 
 #include "rt_check.h"
@@ -65,8 +65,17 @@ static void passed_as_arguments(void) {
           "INTEGER*2 bit functions passed");
 }
 
+static void harris_operators(void) {
+    CHECK(h7_shift(-8, -1) == 2147483644L && h7_shift(3, 2) == 12 && h7_shift(1, 32) == 0,
+          ".SHIFT.");
+    CHECK(h7_rotat(-2147483647L - 1, 1) == 1 && h7_rotat(1, -1) == -2147483647L - 1 &&
+              h7_rotat(0x12345678L, 8) == 0x34567812L,
+          ".ROTAT.");
+}
+
 int main(void) {
     integer4();
+    harris_operators();
     integer2_and_1();
     passed_as_arguments();
     return rt_finish();

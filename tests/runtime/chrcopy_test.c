@@ -80,7 +80,7 @@ static void substrings(void) {
     for (size_t k = 0; k < RT_COUNT(cases); k++) {
         target t;
         fill(&t);
-        memcpy(t.s, "ABCDEFGH", 9);
+        memcpy(t.s, "ABCDEFGH", 8); /* never terminated yet: the copy puts the NUL at 8 */
         char what[48];
         snprintf(what, sizeof what, "f_subscpy(%d,%d,'%s')", cases[k].first0, cases[k].last0,
                  cases[k].src);

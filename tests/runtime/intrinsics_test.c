@@ -65,6 +65,10 @@ static void integer_functions(void) {
     CHECK(smod(-7, 3) == -1 && ssign(-32768, 1) == -32768 && sposdif(32767, -32768) == -1,
           "INTEGER*2 MOD, ISIGN, IDIM wrap in 16 bits");
     CHECK(sabs(-5) == 5 && sabs(-32768) == -32768, "INTEGER*2 IABS");
+    dbl_long ten10 = 10000000000LL;
+    CHECK(mod(ten10, 3) == 1 && mod(-ten10, 7) == -4 && isign(ten10, -1) == -ten10 &&
+              iposdif(ten10, 1) == ten10 - 1 && mod(-9223372036854775807LL - 1, -1LL) == 0,
+          "INTEGER*8 operands keep 64 bits (-FX=8)");
 
     struct sigaction act = {0}, old;
     act.sa_handler = on_fpe;
@@ -81,6 +85,8 @@ static void integer_functions(void) {
 static void two_argument_max_min(void) {
     CHECK(max(-3, 2) == 2 && min(-3, 2) == -3 && smax(-1, -2) == -1 && smin(-1, -2) == -2,
           "MAX0, MIN0");
+    dbl_long big = 1LL << 40;
+    CHECK(max(big, 3) == big && min(-big, 3) == -big, "INTEGER*8 MAX0, MIN0 (-FX=8)");
     CHECK(fmaxi(16777217L, 0) == 16777216.0 && fmini(-16777217L, 0) == -16777216.0,
           "AMAX0, AMIN0 are REAL*4");
     CHECK(fmaxs(3, -4) == 3 && fmins(3, -4) == -4, "INTEGER*2 AMAX0, AMIN0");

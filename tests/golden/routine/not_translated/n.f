@@ -1,3 +1,3 @@
       PROGRAM N
-      X = 1.5
+      EQUIVALENCE (X, Y)
       END

@@ -1,0 +1,16 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: fx=l*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#include <kvrt.h>
+/*With loose typing (-FX=L) every right side is a full expression.*/
+void s( long *i, long *j, long *k )
+{
+
+	*i = *j < *k;
+	*i = *j & *k;
+	return;
+}
