@@ -10,7 +10,7 @@
 #include "options/options.h"
 #include "driver/paths.h"
 #include "options/settings.h"
-#include "expr/intrinsic_defs.h"
+#include "expr/intrinsic.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -55,6 +55,11 @@ static void macro_file_statements() {
             }
             error("only preprocessing, comment & special stmts allowed in \".mac\" file");
         } catch (const stmt_abort &) {
+            // The rest of the abandoned statement is not read as statements of its own.
+            int t;
+            while ((t = next_token(text)) != TK_EOS && t != TK_EOF) {
+            }
+            if (t == TK_EOF) return;
         }
     }
 }

@@ -9,8 +9,6 @@ struct outbuf;
 
 // Cray/Sun POINTER.
 void cray_pointer_stmt();
-// INTRINSIC.
-void intrinsic_stmt();
 // COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
 void common_stmt();
 void equivalence_stmt();

@@ -6,6 +6,7 @@
 #include "exec/branches.h"
 #include "exec/calls.h"
 #include "exec/do_loops.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "exec/assign.h"
 #include "input/reader.h"
