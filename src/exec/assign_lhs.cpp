@@ -140,7 +140,8 @@ xnode *read_left_side()
     do_check(s);
     xnode *l = left_node(s);
     char tok[TOKEN_BUF_SIZE];
-    if (next_token(tok) != '=') error("expecting '='");
+    if (peek_token() != '=') error("expecting '='");   // a statement end stays for the recovery
+    next_token(tok);
     if (opt_on(OPT_FX, '9') && peek_token() == TK_GT) pointer_assignment(l);
     return l;
 }

@@ -3,6 +3,7 @@
 #include "exec/calls.h"
 #include "expr/expr_links.h"
 #include "input/token.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/typestmt.h"
 

@@ -12,6 +12,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -33,7 +34,7 @@ static void end_words() {
 static void fall_through_epilogue(long label) {
     if (rt.last_leaves && !label) return;
     write_chrtmp_release(Hold);
-    ulink.free_allocs(Hold);
+    write_alloc_free(Hold);
     if (opt_given(OPT_CD)) write_return_dump(rt.unit_kind, Hold);
     if (rt.unit_kind == SC_PROGRAM) {
         if (!fst.io_used) fst.io_used = 1;
@@ -81,10 +82,14 @@ static void routine_header(bool fragment) {
 
 static void local_declarations() {
     declare_by_type(Passthru);
+    write_array_macros(Passthru);
     write_globalref_decls(Passthru);
+    write_alloc_decls(Passthru);
     write_record_args(Passthru);
     write_vectmp_decls(Passthru);
+    write_offset_vectors(Passthru);
     write_chrtmp_decls(Passthru);
+    write_alloc_check(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);
 }
@@ -133,6 +138,7 @@ void stmt_end(long label) {
     if (ob_enabled(Hold)) {
         fall_through_epilogue(label);
         write_chrtmp_undef(Hold);
+        write_alloc_undef(Hold);
         write_macro_undefs(Hold);
         write_assign_undefs(Hold);
         newline_indent(-1, Hold);

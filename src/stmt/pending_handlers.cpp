@@ -4,12 +4,6 @@
 
 #include "stmt/routine.h"
 
-void stmt_dimension() { not_yet_translated("DIMENSION"); }
-void stmt_allocatable() { not_yet_translated("ALLOCATABLE"); }
-void stmt_allocate(bool deallocate) { not_yet_translated(deallocate ? "DEALLOCATE" : "ALLOCATE"); }
-void stmt_nullify() { not_yet_translated("NULLIFY"); }
-void stmt_pointer90() { not_yet_translated("POINTER"); }
-void stmt_target() { not_yet_translated("TARGET"); }
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
 void intrinsic_stmt() { not_yet_translated("INTRINSIC"); }
 void common_stmt() { not_yet_translated("COMMON"); }

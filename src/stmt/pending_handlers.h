@@ -5,13 +5,9 @@
 // it silently; the module that defines a handler removes its stand-in from pending_handlers.cpp.
 #pragma once
 
-// Arrays and allocation.
-void stmt_dimension();
-void stmt_allocatable();
-void stmt_allocate(bool deallocate);
-void stmt_nullify();
-void stmt_pointer90();
-void stmt_target();
+struct outbuf;
+
+// Cray/Sun POINTER.
 void cray_pointer_stmt();
 // INTRINSIC.
 void intrinsic_stmt();

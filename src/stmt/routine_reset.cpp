@@ -16,6 +16,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -31,6 +32,7 @@ static bool in_executable_part() { return rt.first_exec_seen; }
 void file_start() {
     xlink.in_executable = in_executable_part;
     temps_install();
+    arrays_install();
     xlink.indent_depth = statement_depth;
     params_newfile();
     install_branch_links();

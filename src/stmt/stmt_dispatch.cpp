@@ -16,6 +16,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
@@ -127,6 +128,9 @@ void first_executable() {
         char_storage(s);
         if (opt_on(OPT_STR, 'l')) fixstr_suffix(s);
     }
+    settle_arrays();
+    plan_local_alloc();
+    plan_offset_vectors();
     for (int i = 1; i <= nsymbols; ++i) shroud_name(symbols[i]);
 }
 
