@@ -48,5 +48,8 @@ void do_check(symbol *s);
 // The leaf of an active loop variable that `subscript` adds with a plus sign, re-pointed to the
 // loop's reduced index variable; null when there is none.
 xnode *do_reduced(xnode *subscript);
-// Routine start: the stack is emptied and the trip-count scratch names forgotten.
+// Routine start: the stack is emptied.
 void do_newroutine();
+// Array subscripts reach do_reduced through the arrays module's hook (installed at the start of
+// every file).
+void install_do_links();

@@ -5,6 +5,7 @@
 #include "expr/xtree.h"
 #include "options/settings.h"
 #include "stmt/routine.h"
+#include "symbols/arrays.h"
 
 struct do_entry {
     symbol *var;      // the loop variable
@@ -56,3 +57,5 @@ xnode *do_reduced(xnode *subscript) {
 }
 
 void do_newroutine() { depth = 0; }
+
+void install_do_links() { subscript_do_reduced = do_reduced; }
