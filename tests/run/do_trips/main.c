@@ -8,6 +8,7 @@ void down(long *n, long *ilast);
 void zero(long *n, long *ilast);
 void reals(long *n1, float *x1, long *n2, long *n3);
 void shared(long *n, long *m);
+void ifend(long *n);
 void steps(long *k, long *n, long *isum);
 void whiles(long *n);
 void named(long *n);
@@ -26,6 +27,8 @@ int main(void)
     printf("reals %ld %.2f %ld %ld\n", n, x, n2, n3);
     shared(&n, &i);
     printf("shared %ld %ld\n", n, i);
+    ifend(&n);
+    printf("ifend %ld\n", n);
     for (k = 3; k >= -1; k -= 4) {
         steps(&k, &n, &i);
         printf("steps %ld %ld %ld\n", k, n, i);

@@ -1,7 +1,7 @@
 C     DO loops run as FORTRAN 77 counts their trips, called from main.c:
 C     positive, negative and REAL steps, zero-trip loops, the loop variable
-C     after the loop, shared terminal statements, a variable step, DO WHILE,
-C     and EXIT and CYCLE by construct name.
+C     after the loop, shared terminal statements (a logical IF among them), a
+C     variable step, DO WHILE, and EXIT and CYCLE by construct name.
       SUBROUTINE UP(N, ILAST)
       N = 0
       DO 10 I = 1, 10
@@ -38,6 +38,12 @@ C     and EXIT and CYCLE by construct name.
         DO 10 J = 1, 4
    10 N = N + 1
       M = I*10 + J
+      END
+      SUBROUTINE IFEND(N)
+      N = 0
+      DO 10 I = 1, 4
+        DO 10 J = 1, 4
+   10 IF (I .LE. J) N = N + 1
       END
       SUBROUTINE STEPS(K, N, ISUM)
       N = 0
