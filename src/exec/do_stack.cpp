@@ -8,10 +8,10 @@
 #include "symbols/arrays.h"
 
 struct do_entry {
-    symbol *var;      // the loop variable
-    symbol *reduced;  // its reduced index variable, or null
-    symbol *test;     // the limit's test variable, or null
-    int level;        // control-stack level of a statement loop; 0 for an implied DO
+    symbol *var;     // the loop variable
+    symbol *reduced; // its reduced index variable, or null
+    symbol *test;    // the limit's test variable, or null
+    int level;       // control-stack level of a statement loop; 0 for an implied DO
 };
 
 static do_entry stack[MAX_DO_DEPTH];
@@ -28,7 +28,8 @@ void do_pop() {
 }
 
 void do_loop_closed() {
-    while (depth > 0 && stack[depth - 1].level == 0) --depth;
+    while (depth > 0 && stack[depth - 1].level == 0)
+        --depth;
     if (depth > 0 && stack[depth - 1].level > cs.top) --depth;
 }
 

@@ -9,7 +9,7 @@
 
 void make_procedure(symbol *s) {
     if (s->cls == CL_NONE) {
-        if (dataobj *d = sym_data(s)) {   // a procedure's obj is its prototype record
+        if (dataobj *d = sym_data(s)) { // a procedure's obj is its prototype record
             free_dims(d->dims);
             delete d;
             s->obj = nullptr;
