@@ -37,6 +37,7 @@ void file_start() {
     params_newfile();
     install_branch_links();
     install_call_links();
+    install_do_links();
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
