@@ -185,6 +185,23 @@ long inqu_opened(int u);
 void strpad(char *s, int c, int len);
 const char *prep_fn(const char *name);
 
+/* ---- NAMELIST -------------------------------------------------------------------------------- */
+/* Type codes of a table entry. */
+enum { CHAR, CSTR, LOG1, LOG2, LOG4, LOG8, BYT, SHORT, LONG, DBLLONG, FLOAT, DBL, LONGDBL, CMPLX,
+       DCMPLX };
+/* One name of a group: address (set at routine entry), FORTRAN name, type code, CHARACTER
+ * length, shape (1,1 scalar; the two extents of a 2-D array, last dimension first; count,1). */
+typedef struct {
+    void *obj;
+    const char *name;
+    int type;
+    int len;
+    long d1, d2;
+} NAMELIST;
+int readnamelist(int u, const char *group, NAMELIST *tbl, int n);
+int wrtnamelist(int u, const char *group, NAMELIST *tbl, int n);
+int wrt90namelist(int u, const char *group, NAMELIST *tbl, int n);
+
 /* ---- Positioning ------------------------------------------------------------------------------ */
 int bkspunit(int u);
 int endfil(int u);
