@@ -18,7 +18,8 @@
  * COMPLEX*8/16; a leading "%+ " continues the statement's record. "A" before the letters is a
  * whole array: size_t count and the base address, for CHARACTER arrays also the int element
  * length (elements are stored without NULs). Unformatted: %& size_t bytes and address, %S a
- * NUL-terminated CHARACTER (input), c hi li Li 1/2/4/8-byte integers, f lf Lf reals, z lz
+ * NUL-terminated CHARACTER (input; its strlen is its length), c hi li Li 1/2/4/8-byte
+ * integers and logicals, f lf Lf reals, z lz
  * complex (output by value, input by address); a trailing "%+" on output and a leading "%+ " on
  * input continue the record in the next call.
  */
