@@ -13,8 +13,12 @@ void s( float *y, long *i )
 {
 	char d[4+1];
 
-
-
-	Error encountered by KORVA - C output terminated
-
-#error "KORVA found errors in the FORTRAN source: C output terminated"
+#define F(x)	((float)((x)*2))
+#define C(i)	("A")
+	f_subscpy( d, 0, 0, 4, "A" );
+	f_subscpy( d, *i - 1, -1, 4, C( 1 ) );
+	*y = F( *y );
+	return;
+#undef	C
+#undef	F
+}
