@@ -357,7 +357,7 @@ void kv_read_begin(kv_unit *up, const char *fmt)
 }
 
 /* An external unit gives formatted input: connected, formatted, not after its end. */
-static int readable(kv_unit *up)
+int kv_fmt_readable(kv_unit *up)
 {
     if (kv_stmt.failed) return 0;
     if (!kv_unit_connect_default(up, 1)) return 0;
@@ -394,10 +394,10 @@ int readf(int u, const char *fmt, const char *types, ...)
         kv_read_items(up, types, &ap);
     } else if (fmt && fmt[0] == '*' && !fmt[1]) {
         up = kv_begin(u);
-        if (readable(up)) kv_ld_read(up, types, &ap, 0);
+        if (kv_fmt_readable(up)) kv_ld_read(up, types, &ap, 0);
     } else {
         up = kv_begin(u);
-        if (readable(up)) read_statement(up, fmt, types, &ap);
+        if (kv_fmt_readable(up)) read_statement(up, fmt, types, &ap);
     }
     va_end(ap);
     return up->uerr;
