@@ -21,7 +21,6 @@ void do_pop() {}
 int call_stmt() { not_yet_translated("CALL"); }
 void external_stmt() { not_yet_translated("EXTERNAL"); }
 void intrinsic_stmt() { not_yet_translated("INTRINSIC"); }
-void common_stmt() { not_yet_translated("COMMON"); }
 void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void data_stmt(int) { not_yet_translated("DATA"); }
 void structure_stmt() { not_yet_translated("STRUCTURE"); }

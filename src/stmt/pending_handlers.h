@@ -28,8 +28,7 @@ void do_pop();
 int call_stmt();
 void external_stmt();
 void intrinsic_stmt();
-// COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
-void common_stmt();
+// EQUIVALENCE, DATA, structures and NAMELIST.
 void equivalence_stmt();
 void data_stmt(int unit_kind);
 void structure_stmt();
