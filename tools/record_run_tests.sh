@@ -3,8 +3,8 @@
 #
 #   tools/record_run_tests.sh [case ...]      (all cases when none is named)
 #
-# Each prog.f is built with 'gfortran -std=legacy -O0' and run; its standard output becomes
-# `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
+# Each prog.f (with the case's other *.f files) is built with 'gfortran -std=legacy -O0' and run;
+# its standard output becomes `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
 # translated routines from C: their expected output is worked out by hand and left alone.
 # Review the changes with git diff before committing them.
 set -euo pipefail
@@ -23,7 +23,8 @@ for name in "$@"; do
     echo "$name: main.c case, recorded by hand"
     continue
   fi
-  gfortran -std=legacy -O0 "$case_dir/prog.f" -o "$work/prog"
+  others=$(cd "$case_dir" && ls *.f | grep -vx prog.f | sed "s|^|$case_dir/|" || true)
+  gfortran -std=legacy -O0 "$case_dir/prog.f" $others -o "$work/prog"
   status=0
   (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?
   if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi

@@ -20,7 +20,7 @@
 #include "stmt/include_names.h"
 #include "stmt/prototypes.h"
 #include "stmt/translate.h"
-#include "storage/common_files.h"
+#include "storage/common.h"
 
 run_state run;
 
@@ -192,7 +192,7 @@ static void translate_one(int number, const std::string &name) {
     }
     setup_buffers_for_file(run.out_file);
     verbose_processing("FORTRAN", input);
-    reset_common_file_state();
+    comreset_file();
     reset_include_file_state();
     translate_file(number);
     finish_output_file();

@@ -5,7 +5,6 @@
 #include "stmt/routine.h"
 
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void common_stmt() { not_yet_translated("COMMON"); }
 void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void data_stmt(int) { not_yet_translated("DATA"); }
 void structure_stmt() { not_yet_translated("STRUCTURE"); }

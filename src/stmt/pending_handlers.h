@@ -9,8 +9,7 @@ struct outbuf;
 
 // Cray/Sun POINTER.
 void cray_pointer_stmt();
-// COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
-void common_stmt();
+// EQUIVALENCE, DATA, structures and NAMELIST.
 void equivalence_stmt();
 void data_stmt(int unit_kind);
 void structure_stmt();

@@ -16,6 +16,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
+#include "storage/common.h"
 #include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
@@ -61,6 +62,7 @@ void routine_reset() {
     temps_newroutine();
     macros_newroutine();
     implicit_reset();
+    comreset_routine();
     reset();
 }
 

@@ -17,6 +17,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "storage/common.h"
 #include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
@@ -123,6 +124,7 @@ void first_executable() {
         symbol *s = symbols[i];
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
     }
+    comchk();
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (s->type != F_CHAR) continue;
