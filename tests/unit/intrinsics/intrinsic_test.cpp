@@ -110,6 +110,25 @@ TEST_F(Intr, MaxAndMinOfAnyLength)
     });
 }
 
+TEST_F(Intr, ShortIntegersUnderSixteenBitInt)
+{
+    opts.c_int32 = false;   // -C=2: INTEGER*2 arguments are no longer widened
+    rebuild();
+    check_rows(*this, {
+        {"abs(k2)", "sabs( k2 )"},
+        {"abs(i)", "labs( i )"},
+        {"max(k2,k2,k2)", "vsmax( k2, k2, k2, SEND )"},
+        {"mod(k2,k2)", "smod( k2, k2 )"},
+    });
+}
+
+TEST_F(Intr, WholeArrayIntrinsicsOfFortran90)
+{
+    on(OPT_FX, "9");
+    EXPECT_EQ(c("allocated(a)"), "ALLOCATED( a )");
+    EXPECT_EQ(c("allocated(x)"), "ERROR: expecting entire array for F90 intrinsic arg");
+}
+
 TEST_F(Intr, ComplexConversionsAndFunctions)
 {
     check_rows(*this, {
