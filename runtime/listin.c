@@ -293,7 +293,6 @@ static void one(kv_unit *up, const ldconv *c, char *p, int len)
 {
     if (kv_stmt.failed || up->ld.ended) return;
     up->ld.item++;
-    if (c->type == IT_CHARZ) len = (int)strlen(p);
     if (next_value(up, c->type) == V_VALUE && same_type(up, c)) store(up, c, p, len);
 }
 
@@ -317,7 +316,9 @@ static void items(kv_unit *up, const char *types, va_list *ap)
                 one(up, c, base + i * step, len);
         } else {
             char *a = va_arg(*ap, char *);
-            one(up, c, a, c->type == IT_CHAR ? va_arg(*ap, int) : 0);
+            int len = c->type == IT_CHAR || c->type == IT_CHARZ ? va_arg(*ap, int) : 0;
+            if (c->type == IT_CHARZ) a[len] = '\0';  /* R: len characters and their NUL */
+            one(up, c, a, len);
         }
     }
 }

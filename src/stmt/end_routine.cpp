@@ -6,6 +6,7 @@
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "input/token.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
@@ -85,6 +86,7 @@ static void local_declarations() {
     write_globalref_decls(Passthru);
     write_record_args(Passthru);
     write_vectmp_decls(Passthru);
+    gen_fmts(Passthru);
     write_chrtmp_decls(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);

@@ -8,6 +8,7 @@
 #include "expr/xtree.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
@@ -51,6 +52,7 @@ void routine_reset() {
     temps_newroutine();
     macros_newroutine();
     implicit_reset();
+    format_reset();
     reset();
 }
 
