@@ -34,7 +34,5 @@ void structure_stmt() { not_yet_translated("STRUCTURE"); }
 void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }
 void namelist_stmt() { not_yet_translated("NAMELIST"); }
-void file_stmt(int) { not_yet_translated("file positioning and connection"); }
-void stop_pause_stmt(int code) { not_yet_translated(code == 790 ? "STOP" : "PAUSE"); }
 void stmt_interface() { not_yet_translated("INTERFACE"); }
 void stmt_include() { not_yet_translated("INCLUDE"); }

@@ -42,9 +42,6 @@ void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// OPEN, CLOSE, INQUIRE and positioning, STOP and PAUSE.
-void file_stmt(int code);
-void stop_pause_stmt(int code);
 // INTERFACE blocks and INCLUDE.
 void stmt_interface();
 void stmt_include();
