@@ -150,14 +150,26 @@ void print_stmt()
     generate(ctl, list, false, false, Hold);
 }
 
-// The WRITE statements of the -CD argument dumps come as text, ended by a newline or ';'.
+// Reads what is left of a statement given as text, up to its newline.
+static void drain_text()
+{
+    char rest[TOKEN_BUF_SIZE];
+    int c;
+    while ((c = next_token(rest)) != TK_EOS && c != TK_EOF) {}
+}
+
+// The WRITE statements of the -CD argument dumps come as text, ended by a newline or ';'; the
+// text is read to its end also when the statement is abandoned.
 void write_stmt_text(const char *text, outbuf *ob)
 {
     reduce_as_implied scope;
     io_mark_used();
     push_text((std::string(text) + "\n").c_str());
-    write_into(false, ob);
-    char rest[TOKEN_BUF_SIZE];
-    int c;
-    while ((c = next_token(rest)) != TK_EOS && c != TK_EOF) {}
+    try {
+        write_into(false, ob);
+    } catch (const stmt_abort &) {
+        drain_text();
+        throw;
+    }
+    drain_text();
 }
