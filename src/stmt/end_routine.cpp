@@ -7,6 +7,7 @@
 #include "exec/branches.h"
 #include "options/settings.h"
 #include "input/token.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
@@ -92,6 +93,7 @@ static void local_declarations(bool fragment) {
     write_record_args(Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
+    gen_fmts(Passthru);
     write_chrtmp_decls(Passthru);
     write_alloc_check(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);

@@ -11,6 +11,7 @@
 #include "expr/xtree.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
@@ -63,6 +64,7 @@ void routine_reset() {
     macros_newroutine();
     implicit_reset();
     comreset_routine();
+    format_reset();
     reset();
 }
 

@@ -11,6 +11,7 @@
 #include "exec/assign.h"
 #include "input/reader.h"
 #include "input/token.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/pending_handlers.h"
@@ -50,7 +51,7 @@ static void pass_through(const char *warning) {
     ob_puts(line.c_str(), Hold);
 }
 
-bool special_statement(int code) {
+bool special_statement(int code, long label) {
     switch (code) {
     case SC_ENTRY: stmt_entry(); return true;
     case SC_DECODE:
@@ -63,7 +64,8 @@ bool special_statement(int code) {
         return true;
     case SC_FORMAT:
         if (!fst.io_used) fst.io_used = 1;
-        format_stmt(0);
+        rt.pending_label.clear();
+        format_stmt(label);
         return true;
     case SC_INTERFACE:
         skip_statement();

@@ -136,7 +136,7 @@ static void dispatch(statement &st) {
     }
     if (st.label && (st.code == SC_ELSE || st.code == SC_ELSEIF))
         error("illegal label on ELSE, or ELSEIF");
-    if (special_statement(st.code)) return;
+    if (special_statement(st.code, st.label)) return;
     if (st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)
         return specification_statement(st.code, st.length);
     if (!rt.first_exec_seen) first_executable();
