@@ -29,11 +29,8 @@ constexpr int MAX_INLINE_FILENAME = 80;    // -IO=o: longest FILE constant opene
 
 // ---- Node kinds (xnode::code) ---------------------------------------------------------------
 enum : int {
-    // Implied DO of DATA and I/O lists, and DO control cells.
-    XN_DOVAR = 1930,      // left: the loop variable's symbol
-    XN_DOINIT = 1931,     // left: the start value
-    XN_DOLIMIT = 1932,    // left: the limit
-    XN_DOINCR = 1933,     // left: the increment; right: the implied DO's first item cell
+    // Implied DO of I/O lists; its control cells are the DO kinds of the expression tree (an
+    // implied DO's XN_DOINCR cell holds its first item cell in `right`).
     XN_IMPDO = 1939,      // implied DO: left the DO variable's symbol, right its control chain
     // I/O statements.
     XN_DEBUGUNIT = 1950,  // unit ?: the debugging output stream
