@@ -301,7 +301,6 @@ static void one(kv_unit *up, const inconv *c, char *p, int len)
         get_item(up, &it);
         return;
     }
-    if (c->type == IT_CHARZ) it.len = (int)strlen(p);
     get_item(up, &it);
 }
 
@@ -324,7 +323,8 @@ void kv_read_items(kv_unit *up, const char *types, va_list *ap)
             for (size_t i = 0; i < count && !kv_stmt.failed; i++) one(up, c, base + i * step, len);
         } else {
             char *a = va_arg(*ap, char *);
-            int len = c->type == IT_CHAR ? va_arg(*ap, int) : 0;
+            int len = c->type == IT_CHAR || c->type == IT_CHARZ ? va_arg(*ap, int) : 0;
+            if (c->type == IT_CHARZ) a[len] = '\0';  /* R: len characters and their NUL */
             one(up, c, a, len);
         }
     }

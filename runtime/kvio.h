@@ -14,12 +14,13 @@
  * (int, int, long, long long), c hd ld Ld INTEGER*1/2/4/8 (int, int, long, long long), g REAL*4
  * and lg REAL*8 (double), Lg REAL*16 (long double), f one half of a COMPLEX (double, from ZPAIR).
  * A final "\n" ends the record. Input (addresses): C char* and int length, R NUL-terminated
- * char*, T ht lt LOGICAL*1/2/4, b or c INTEGER*1, hd ld INTEGER*2/4, f lf Lf REAL*4/8/16, z lz
- * COMPLEX*8/16; a leading "%+ " continues the statement's record. "A" before the letters is a
- * whole array: size_t count and the base address, for CHARACTER arrays also the int element
- * length (elements are stored without NULs). Unformatted: %& size_t bytes and address, %S a
- * NUL-terminated CHARACTER (input; its strlen is its length), c hi li Li 1/2/4/8-byte
- * integers and logicals, f lf Lf reals, z lz
+ * char* and int length (its NUL stored after the length), T ht lt LOGICAL*1/2/4, b or c
+ * INTEGER*1, hd ld INTEGER*2/4, f lf Lf REAL*4/8/16, z lz COMPLEX*8/16; a leading "%+ "
+ * continues the statement's record. "A" before the letters is a whole array: size_t count and
+ * the base address, for CHARACTER arrays also the int element length (elements are stored
+ * without NULs). Unformatted: %& size_t bytes and address, %S the same for a NUL-terminated
+ * CHARACTER (input; its NUL stored after it), c hi li Li 1/2/4/8-byte integers
+ * and logicals, f lf Lf reals, z lz
  * complex (output by value, input by address); a trailing "%+" on output and a leading "%+ " on
  * input continue the record in the next call.
  */
@@ -54,6 +55,11 @@ enum {
     UNABLE_TO_OPEN_UNKNOWN,
     UNABLE_TO_DELETE
 };
+/* VAX indexed files (-FXV=n): key match operators of keyed READ, key directions of OPEN KEY=,
+ * and the SHARED flag of the OPEN calls that take one. */
+enum { KEYEQ = 1, KEYGE, KEYGT };
+enum { ASCEND = 0, DESCEND = 1 };
+enum { SHARE = 1 };
 
 /* ---- Records ---------------------------------------------------------------------------- */
 /* One FORMAT of a routine: the generated table "static F77FMT _fmts[]" ends with 0L,"". */

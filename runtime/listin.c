@@ -293,7 +293,7 @@ int kv_ld_item(kv_unit *up, int type, int bytes, char *p, int len)
 {
     if (kv_stmt.failed || up->ld.ended) return 0;
     up->ld.item++;
-    if (type == KV_LD_CHARZ) len = (int)strlen(p);
+    if (type == KV_LD_CHARZ && len <= 0) len = (int)strlen(p);
     if (next_value(up, type) == V_VALUE && same_type(up, type, bytes)) store(up, type, bytes, p, len);
     return !kv_stmt.failed && !up->ld.ended;
 }
@@ -333,7 +333,9 @@ static void items(kv_unit *up, const char *types, va_list *ap)
                 one(up, c, base + i * step, len);
         } else {
             char *a = va_arg(*ap, char *);
-            one(up, c, a, c->type == KV_LD_CHAR ? va_arg(*ap, int) : 0);
+            int len = c->type == KV_LD_CHAR || c->type == KV_LD_CHARZ ? va_arg(*ap, int) : 0;
+            if (c->type == KV_LD_CHARZ) a[len] = '\0';  /* R: len characters and their NUL */
+            one(up, c, a, len);
         }
     }
 }

@@ -15,7 +15,8 @@
 static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
 
 static bool name_without_args(const xnode *e) {
-    return (e->code == XN_FUNC || e->code == XN_INTRIN) && (!e->right || e->right->code == XN_NOARGS);
+    return (e->code == XN_FUNC || e->code == XN_INTRIN) &&
+           (!e->right || e->right->code == XN_NOARGS);
 }
 
 // ---- By reference -------------------------------------------------------------------------------
@@ -106,7 +107,7 @@ void gen_arglist(const xnode *first, outbuf *ob) {
     if (!ob_enabled(ob)) return;
     ob_puts(tight() ? "(" : "( ", ob);
     bool written = false;
-    const char *comment = nullptr;   // the comment of the argument written last
+    const char *comment = nullptr; // the comment of the argument written last
     for (const xnode *cell = first; cell; cell = cell->right) {
         const xnode *e = cell_expr(cell);
         if (e && e->code == XN_ALTRET2) {

@@ -1,12 +1,14 @@
 // src/expr/chrexpr.cpp - CHARACTER operands of the run-time string routines: NUL-terminated
 // data by address, fixed-length data through nSTR, ntS and STR1 copies, constants as literals,
 // numbers viewed as characters, and the value of one character.
+#include <cstring>
 #include <string>
 
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
 #include "expr/expr_links.h"
 #include "expr/gen_internal.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/temps.h"
@@ -141,6 +143,15 @@ void gen_STR1(const xnode *t, outbuf *ob)
 
 void gen_chrbyte(const xnode *t, outbuf *ob)
 {
+    const char *cname = intr_cname(t);
+    if (cname && (strcmp(cname, "itochr") == 0 || strcmp(cname, "sitochr") == 0)) {
+        // CHAR(n): the value is n itself.
+        ob_putc('(', ob);
+        const xnode *e = t->right ? t->right->left : nullptr;
+        genexpr(e && e->code == XN_COMMENT ? e->right : e, 1, ob);
+        ob_putc(')', ob);
+        return;
+    }
     if (t->code == XN_STR || t->code == XN_HOLL) {
         gen_char_const((unsigned char)t->text[0], ob);
         return;

@@ -9,8 +9,6 @@
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
-const char *common_prefix(const symbol *) { return ""; }
-
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
 int entry_count() { return ue.count; }
