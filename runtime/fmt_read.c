@@ -45,7 +45,7 @@ static const inconv inconvs[] = {
 static const inconv *find_conv(const char *let)
 {
     for (size_t i = 0; i < sizeof inconvs / sizeof *inconvs; i++)
-        if (strcmp(inconvs[i].let, let) == 0) return &inconvs[i];
+        if (inconvs[i].let[0] == let[0] && strcmp(inconvs[i].let, let) == 0) return &inconvs[i];
     return NULL;
 }
 
@@ -392,7 +392,7 @@ int readf(int u, const char *fmt, const char *types, ...)
     if (u == INTERNAL_UNIT && up->stmt == KV_ST_FREAD) {
         /* after Ird_seqbeg: the statement has begun with the same FORMAT */
         kv_read_items(up, types, &ap);
-    } else if (fmt && strcmp(fmt, "*") == 0) {
+    } else if (fmt && fmt[0] == '*' && !fmt[1]) {
         up = kv_begin(u);
         if (readable(up)) kv_ld_read(up, types, &ap, 0);
     } else {

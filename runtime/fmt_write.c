@@ -50,7 +50,7 @@ static const outconv outconvs[] = {
 static const outconv *find_conv(const char *let)
 {
     for (size_t i = 0; i < sizeof outconvs / sizeof *outconvs; i++)
-        if (strcmp(outconvs[i].let, let) == 0) return &outconvs[i];
+        if (outconvs[i].let[0] == let[0] && strcmp(outconvs[i].let, let) == 0) return &outconvs[i];
     return NULL;
 }
 
@@ -196,8 +196,9 @@ static void put_a(kv_unit *up, const kv_fnode *n, const value *v)
 
 static void put_field(kv_unit *up, const kv_edit *ed, const value *v, int real)
 {
-    char small[512];
-    size_t need = real ? kv_edit_need(ed) : (size_t)(ed->w > 0 ? ed->w : 0) + (size_t)(ed->d > 0 ? ed->d : 0) + 100;
+    static char small[8192];
+    size_t need = real ? kv_edit_need(ed)
+                       : (size_t)(ed->w > 0 ? ed->w : 0) + (size_t)(ed->d > 0 ? ed->d : 0) + 100;
     char *buf = need <= sizeof small ? small : malloc(need);
     if (!buf) return;
     int n;
@@ -277,17 +278,36 @@ static const kv_fnode *advance(kv_unit *up, int at_end)
     }
 }
 
+/* FORMAT "*" in a formatted call: each item as the translator's list-directed WRITE writes
+ * it (the C conversions %lld, %g, %s, T or F), followed by a blank. */
+static void put_listed(kv_unit *up, const value *v)
+{
+    char t[64];
+    int n;
+    switch (v->type) {
+    case TY_INT: n = snprintf(t, sizeof t, "%lld ", v->i); break;
+    case TY_LOG: n = snprintf(t, sizeof t, "%c ", v->i ? 'T' : 'F'); break;
+    case TY_CHAR:
+        rec_put(up, v->s, (size_t)v->slen);
+        n = snprintf(t, sizeof t, " ");
+        break;
+    default: n = snprintf(t, sizeof t, "%g ", (double)v->r); break;
+    }
+    rec_put(up, t, (size_t)n);
+}
+
 static void put_value(kv_unit *up, const value *v)
 {
     if (kv_stmt.failed) return;
     up->fc.items++;
+    if (!up->fc.f) return put_listed(up, v);
     const kv_fnode *n = advance(up, 0);
     if (n) edit_item(up, n, v);
 }
 
 static void finish(kv_unit *up)
 {
-    if (!kv_stmt.failed) advance(up, 1);
+    if (!kv_stmt.failed && up->fc.f) advance(up, 1);
     if (!kv_stmt.failed) rec_out(up, 1);
     up->stmt = KV_ST_NONE;
 }
@@ -396,12 +416,14 @@ void kv_write_begin(kv_unit *up, const char *fmt)
         kv_fail(up, KV_IOS_FORMAT, "FORMAT statement %ld not found", kv_fmt_missing());
         return;
     }
-    const kv_fmt *f = kv_fmt_get(fmt ? fmt : "");
-    if (!f || f->err) {
+    int listed = fmt && fmt[0] == '*' && !fmt[1];
+    const kv_fmt *f = listed ? NULL : kv_fmt_get(fmt ? fmt : "");
+    if (!listed && (!f || f->err)) {
         kv_fail(up, KV_IOS_FORMAT, "%s", f ? f->err : "Out of memory for a FORMAT");
         return;
     }
-    kv_fstart(&up->fc, f);
+    if (f) kv_fstart(&up->fc, f);
+    else memset(&up->fc, 0, sizeof up->fc);
     up->fc.blank_zero = up->blank_zero;
     up->rec_len = up->rec_pos = 0;
     up->revert_pending = 0;

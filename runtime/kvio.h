@@ -189,4 +189,28 @@ const char *prep_fn(const char *name);
 int bkspunit(int u);
 int endfil(int u);
 
+/* ---- VAX extensions: SHARED/USEROPEN; indexed and relative files report an I/O error -------- */
+enum { KEYEQ = 1, KEYGE, KEYGT };     /* key match of a keyed READ */
+enum { ASCEND = 0, DESCEND = 1 };     /* key direction */
+enum { SHARE = 1 };                   /* OPEN ... SHARED */
+int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
+               long recl, int share, int (*useropen)());
+int ndxopen_unit(int u, const char *file, const char *status, const char *form,
+                 const char *access, long recl, int share, int (*useropen)(), long kstart,
+                 long kend, int dir);
+int indxopen_unit(int u, const char *file, const char *status, const char *form,
+                  const char *access, long recl, int share, int (*useropen)(), long kstart,
+                  long kend, int dir);
+void altkey(int u, long kstart, long kend, int dir);
+void ialtkey(int u, long kstart, long kend, int dir);
+int ndxreadf(int u, int keyop, const char *key, const char *fmt, const char *types, ...);
+int indxreadf(int u, int keyop, long key, const char *fmt, const char *types, ...);
+int ndxfscanunf(FILE *fp, int keyop, const char *key, const char *types, ...);
+int indxfscanunf(FILE *fp, int keyop, long key, const char *types, ...);
+int rewritef(int u, const char *fmt, const char *types, ...);
+int reprtunf(FILE *fp, const char *types, ...);
+int rel_delete(int u, long rec);
+int ndx_delete(int u);
+int rec_unlock(int u);
+
 #endif

@@ -91,6 +91,9 @@ int kv_iarithif(dbl_long e);
 int kv_sarithif(double e);
 int kv_arithif(longdbl e);
 
+/* An assigned GO TO whose variable holds none of its labels: the program stops. */
+void f_badgoto(long value);
+
 /* DO trip count MAX(INT((limit - start + incr) / incr), 0), worked out in the arithmetic of
  * the loop variable v (which holds start); every argument is evaluated once. */
 /* clang-format off */

@@ -45,7 +45,7 @@ static const ldconv ldconvs[] = {
 static const ldconv *find_conv(const char *let)
 {
     for (size_t i = 0; i < sizeof ldconvs / sizeof *ldconvs; i++)
-        if (strcmp(ldconvs[i].let, let) == 0) return &ldconvs[i];
+        if (ldconvs[i].let[0] == let[0] && strcmp(ldconvs[i].let, let) == 0) return &ldconvs[i];
     return NULL;
 }
 

@@ -330,15 +330,19 @@ static int edit_g(char *buf, long double v, int kind, const kv_edit *ed, scratch
     f.w = ed->w > blanks ? ed->w - blanks : 0;
     long double a = fabsl(v);
     int e = 0;
-    if (a != 0) {
-        e = -1;
-        if (d > 0 && a >= g_bound(-1, d, kind, s->conv))
-            for (e = 0; e <= d && a >= g_bound(e, d, kind, s->conv); e++) {}
-        if (e < 0 || e > d) {
-            kv_edit x = *ed;
-            x.op = KV_E_E;
-            return edit_e(buf, v, ld, &x, s);
-        }
+    if (a != 0 && d > 0) {
+        /* the exponent after rounding to d digits; a value next to a bound (d nines, or a
+         * one and zeros) is put on the side of it that the bound in the item's precision says */
+        e = sig_digits(a, ld, d, s->dig, s->conv);
+        if (strspn(s->dig, "9") == (size_t)d && a >= g_bound(e, d, kind, s->conv)) e++;
+        else if (s->dig[0] == '1' && strspn(s->dig + 1, "0") == (size_t)d - 1 &&
+                 a < g_bound(e - 1, d, kind, s->conv))
+            e--;
+    }
+    if (a != 0 && (d == 0 || e < 0 || e > d)) {
+        kv_edit x = *ed;
+        x.op = KV_E_E;
+        return edit_e(buf, v, ld, &x, s);
     }
     f.d = a == 0 ? (d > 0 ? d - 1 : 0) : d - e;
     if (ed->w > 0 && f.w == 0) {

@@ -65,6 +65,8 @@ static int special(const char *s, int n, int kind, void *dst)
     char t[16];
     int i = 0, k = 0;
     while (i < n && s[i] == ' ') i++;
+    int first = i < n && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
+    if (first >= n || !strchr("iInN", s[first])) return 0;
     while (n > i && s[n - 1] == ' ') n--;
     if (n - i > 10) return 0;
     for (; i < n; i++) t[k++] = (char)tolower((unsigned char)s[i]);
@@ -73,6 +75,22 @@ static int special(const char *s, int n, int kind, void *dst)
     if (strcmp(p, "inf") && strcmp(p, "infinity") && strcmp(p, "nan")) return 0;
     store_real(dst, kind, t);
     return 1;
+}
+
+/* "e" and the exponent, NUL-terminated */
+static void put_exponent(char *t, long exp)
+{
+    char d[24];
+    int n = 0;
+    unsigned long m = exp < 0 ? 0UL - (unsigned long)exp : (unsigned long)exp;
+    *t++ = 'e';
+    if (exp < 0) *t++ = '-';
+    do {
+        d[n++] = (char)('0' + m % 10);
+        m /= 10;
+    } while (m);
+    while (n) *t++ = d[--n];
+    *t = '\0';
 }
 
 /* Builds digits[.digits]e<exp> from a formatted field: mantissa into t; returns 0 or an error. */
@@ -136,7 +154,7 @@ int kv_read_real(const char *s, int n, int d, int scale, int blank_zero, int kin
             k = point ? signlen : 0;
             t[k++] = '0';
         }
-        k += sprintf(t + k, "e%ld", exp);
+        put_exponent(t + k, exp);
         store_real(dst, kind, t);
     }
     if (t != small) free(t);

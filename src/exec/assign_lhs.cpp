@@ -7,6 +7,7 @@
 
 #include "diag/diag.h"
 #include "exec/assign_parts.h"
+#include "exec/do_loops.h"
 #include "expr/expr_links.h"
 #include "expr/parser.h"
 #include "input/token.h"
@@ -136,9 +137,11 @@ xnode *read_left_side()
         stmt_function(s);
         return nullptr;
     }
+    do_check(s);
     xnode *l = left_node(s);
     char tok[TOKEN_BUF_SIZE];
-    if (next_token(tok) != '=') error("expecting '='");
+    if (peek_token() != '=') error("expecting '='");   // a statement end stays for the recovery
+    next_token(tok);
     if (opt_on(OPT_FX, '9') && peek_token() == TK_GT) pointer_assignment(l);
     return l;
 }

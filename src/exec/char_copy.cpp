@@ -4,7 +4,6 @@
 // NUL-terminated CHARACTER*n storage always holds n characters and a NUL: every copy pads with
 // blanks or cuts to the target's length. Fixed-length storage (SF_FIXSTR, structure members)
 // holds n characters and no NUL.
-#include "diag/diag.h"
 #include "exec/assign_parts.h"
 #include "expr/chrexpr.h"
 #include "expr/genexpr.h"
@@ -97,7 +96,7 @@ void char_copy(const xnode *l, const xnode *r, outbuf *ob)
     int n = chr_const_len(l), m = object_len(r);
     bool short_const = r->code == XN_STR && n > 0 && n < STRCPY_LIMIT;
     if (!fixed_storage(l) && (short_const || (n && m == n))) return plain_copy(l, r, n, ob);
-    if (r->code == XN_CONCAT) error("concatenation not yet translated");   // the concatenation copy
+    if (r->code == XN_CONCAT) return gen_concat_into(l, n, r, ob);
     if (one_char_copy(l, r, n, ob)) return;
     if (fixed_storage(l)) return fixed_copy(l, r, ob);
     emit_space_after(n && n < m ? "strlcpy(" : "f_strncpy(", ob);

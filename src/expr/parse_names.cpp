@@ -9,6 +9,7 @@
 #include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/typestmt.h"
 

@@ -54,11 +54,23 @@ static xnode *substring_bound(int closing)
     return e;
 }
 
+// A statement function's dummy is a constant leaf, but its value comes with each reference.
+static bool mentions_sfarg(const xnode *t)
+{
+    if (!t) return false;
+    if (t->code == XN_SFARG) return true;
+    if (xn_binary(t)) return mentions_sfarg(t->left) || mentions_sfarg(t->right);
+    return xn_unary_skip(t) && mentions_sfarg(t->right);
+}
+
+// A bound whose value is known while the statement is read.
+static bool known_bound(const xnode *b) { return isconst(b, false) && !mentions_sfarg(b); }
+
 // A constant bound's value, or `missing` when the bound is absent; -1 when not constant.
 static int64_t bound_value(const xnode *b, int64_t missing)
 {
     if (!b) return missing;
-    return isconst(b, false) ? eval_lexpr64(b) : -1;
+    return known_bound(b) ? eval_lexpr64(b) : -1;
 }
 
 // The substring is the whole object: the range can be left out.
@@ -67,8 +79,8 @@ static bool whole_string(const xnode *obj, const xnode *first, const xnode *last
     int len = (obj->xflags & XF_MEMBER) ? xlink.member_len(obj) : obj->len;
     if (!first && !last) return true;
     if (len == 1 || (obj->type == F_INT1 && len == 1)) return true;
-    if (first && !isconst(first, false)) return false;
-    if (last && !isconst(last, false)) return false;
+    if (first && !known_bound(first)) return false;
+    if (last && !known_bound(last)) return false;
     bool known = len > 0 && len <= CHRLEN_MAX;
     if (bound_value(first, 1) != 1) return false;
     return !last || (known && bound_value(last, len) >= len);

@@ -79,6 +79,10 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_ARGVAL, 1917, "argval", 'N')   /* argument passed by value */                      \
     X(XN_ARGREF, 1918, "argref", 'N')   /* argument passed by reference */                  \
     X(XN_NOARGS, 1919, "noargs", '-')   /* reference written with no arguments */           \
+    X(XN_DOVAR, 1930, "dovar", 'S')     /* DO control: the loop variable; right: next cell */ \
+    X(XN_DOINIT, 1931, "doinit", 'N')   /* start value, or an implied DO's extra assignment */ \
+    X(XN_DOLIMIT, 1932, "dolimit", 'N') /* limit */                                           \
+    X(XN_DOINCR, 1933, "doincr", 'N')   /* increment */                                       \
     X(XN_SUBSTR, 1969, "substr", 'N')   /* left an XN_RANGE, right the object */            \
     X(XN_STAR, 1977, "star", '-')       /* '*' of an assumed-size bound */                  \
     X(XN_LINIDX, 1978, "linidx", 'S')   /* one 0-based linear index variable */             \

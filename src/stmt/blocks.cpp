@@ -5,12 +5,13 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/branches.h"
+#include "exec/do_loops.h"
 #include "options/settings.h"
 #include "input/token.h"
 #include "output/outbuf.h"
 #include "stmt/braces.h"
 #include "stmt/classify.h"
-#include "stmt/pending_handlers.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 
@@ -61,17 +62,19 @@ void stmt_if() {
         cs_push(CS_IF);
         return;
     }
-    if (peek_token() == TK_NAME) {
-        next_token(text);
-        if (strcmp(text, "then") == 0) {
-            open_brace(Hold);
-            ob_putc('\n', Hold);
-            cs_push(CS_IF);
-            take_construct_name();
-            return;
-        }
-        push_token(TK_NAME, text);
+    // THEN, or the first word of the body, which the classifier reads as a statement's first
+    // word: in raw mode, so that CALL SUB does not read as the name "callsub".
+    set_blank_skipping(false);
+    int next = next_token(text);
+    set_blank_skipping(true);
+    if (next == TK_NAME && strcmp(text, "then") == 0) {
+        open_brace(Hold);
+        ob_putc('\n', Hold);
+        cs_push(CS_IF);
+        take_construct_name();
+        return;
     }
+    push_token(next, text);
     if (opt_on(OPT_CT, 'l')) ob_puts("{", Hold);
     ob_putc('\n', Hold);
     cs_push(CS_LOGIF);
@@ -90,6 +93,7 @@ void stmt_elseif() {
     if (!top_is(CS_IF)) error("illegal ELSEIF");
     elseif_line();
     check_intermediate_name("ELSEIF", "IF");
+    end_statement();
 }
 
 // The Harris exit label of a construct, on the line after its end.
@@ -129,12 +133,8 @@ void stmt_do() {
         cs_push(do_label);
         if (peek_token() == ',') next_token(text);
     }
-    bool is_while = false;
-    if (peek_token() == TK_NAME) {
-        next_token(text);
-        is_while = strcmp(text, "while") == 0;
-        push_token(TK_NAME, text);
-    }
+    // WHILE is read as written: the reserved-word macros deliver it as "while_".
+    bool is_while = join_word(0, "while_", SC_DOWHILE) == SC_DOWHILE;
     if (!is_while) {
         if (!do_label && !opt_on(OPT_FX, 'm')) error("expecting DO label");
         if (!do_label) cs_push(CS_DO);
@@ -161,8 +161,8 @@ void stmt_enddo(long label) {
         bool less = opt_on(OPT_S, 'b') || opt_on(OPT_S, 'n');
         c_stmt_line(less ? -1 : 0, label || (e.flags & CSF_CYCLE) ? ";}" : "}");
         if (e.flags & CSF_EXIT) c_line(-1, std::string(e.name) + "_BREAK:");
-        if (e.kind == CS_DO) do_pop();
-        return cs_pop();
+        cs_pop();
+        return do_loop_closed();
     }
     if (label && top_is(label)) return stmt_continue(label);
     error("illegal ENDDO");
@@ -203,6 +203,7 @@ void stmt_case() {
     if (!top_is(CS_SELECT, CS_DEFAULT)) return refuse("illegal CASE");
     case_stmt();
     check_intermediate_name("CASE", "SELECT");
+    end_statement();
 }
 
 void stmt_case_default() {
@@ -218,6 +219,7 @@ void stmt_case_default() {
 void stmt_endselect() {
     if (!top_is(CS_DEFAULT, CS_SELECT)) return refuse("illegal END SELECT");
     check_closing_name("ENDSELECT", "SELECT");
+    select_end();
     c_stmt_line(-1, "}");
     cs_pop();
 }

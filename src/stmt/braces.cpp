@@ -5,10 +5,10 @@
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 
-void open_brace(outbuf *ob) {
+void open_brace(outbuf *ob, int delta) {
     if (opt_on(OPT_S, 'b') || opt_on(OPT_S, 'n')) {
         ob_putc('\n', ob);
-        newline_indent(opt_on(OPT_S, 'n') ? 1 : 0, ob);
+        newline_indent(delta + (opt_on(OPT_S, 'n') ? 1 : 0), ob);
     }
     ob_putc('{', ob);
 }

@@ -7,6 +7,7 @@
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/typestmt.h"
 
 constexpr int WRAP_COLUMN = 65;  // a list is broken after an item once the line passes this
@@ -119,7 +120,10 @@ void write_declarator(const symbol *s, int kind, outbuf *ob)
         if (s->type == F_CHAR && !pointer) write_char_brackets(s, ob);
         return;
     }
-    case CL_ARRAY: ulink.array_declarator(s, kind == DK_ARG, ob); return;
+    case CL_ARRAY:
+        if (kind == DK_ARG) write_arg_array_declarator(s, ob);
+        else write_array_declarator(s, false, ob);
+        return;
     case CL_PROC: proc_declarator(s, kind, ob); return;
     default:
         if (kind == DK_ARG) errorf("argument %s declared/used improperly", s->name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/branches.h"
 #include "options/settings.h"
 #include "input/token.h"
 #include "output/outbuf.h"
@@ -11,6 +12,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -27,14 +29,12 @@ static void end_words() {
     if (peek_token() == TK_NAME) next_token(word);
 }
 
-// What runs when control falls through to END: unless the routine just returned, stopped or
-// jumped away.
+// What runs when control reaches END: unless the last statement returned, stopped or jumped
+// away for good and no branch can reach a labelled END.
 static void fall_through_epilogue(long label) {
-    bool left = rt.last_exec == SC_RETURN || rt.last_exec == SC_STOP ||
-                (rt.last_exec == SC_GOTO && !label);
-    if (left) return;
+    if (rt.last_leaves && !label) return;
     write_chrtmp_release(Hold);
-    ulink.free_allocs(Hold);
+    write_alloc_free(Hold);
     if (opt_given(OPT_CD)) write_return_dump(rt.unit_kind, Hold);
     if (rt.unit_kind == SC_PROGRAM) {
         if (!fst.io_used) fst.io_used = 1;
@@ -82,10 +82,14 @@ static void routine_header(bool fragment) {
 
 static void local_declarations() {
     declare_by_type(Passthru);
+    write_array_macros(Passthru);
     write_globalref_decls(Passthru);
+    write_alloc_decls(Passthru);
     write_record_args(Passthru);
     write_vectmp_decls(Passthru);
+    write_offset_vectors(Passthru);
     write_chrtmp_decls(Passthru);
+    write_alloc_check(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     ob_putc('\n', Passthru);
 }
@@ -118,6 +122,7 @@ static void assemble(bool fragment) {
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
+    write_assign_macros(Passthru);
     routine_header(fragment);
     local_declarations();
     routine_prologue(fragment);
@@ -126,12 +131,16 @@ static void assemble(bool fragment) {
 
 void stmt_end(long label) {
     fst.implicit_main = false;
+    select_abandon();
     if (label) c_line(0, ";");
     end_words();
+    assign_check_end();
     if (ob_enabled(Hold)) {
         fall_through_epilogue(label);
         write_chrtmp_undef(Hold);
+        write_alloc_undef(Hold);
         write_macro_undefs(Hold);
+        write_assign_undefs(Hold);
         newline_indent(-1, Hold);
         ob_puts(opt_on(OPT_S, 'v') ? "} /*end of function*/" : "}", Hold);
         end_statement();
@@ -159,6 +168,7 @@ static void fragment() {
 }
 
 void end_of_file() {
+    select_abandon();
     try {
         cs_check_end();
     } catch (const stmt_abort &) {

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/branches.h"
+#include "exec/do_loops.h"
+#include "expr/genexpr.h"
+#include "expr/parser.h"
 #include "input/token.h"
 #include "output/outbuf.h"
+#include "stmt/braces.h"
 #include "stmt/classify.h"
-#include "stmt/pending_handlers.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 
@@ -20,7 +24,40 @@ static void end_construct(long kind, const char *refusal, long label) {
     cs_entry e = cs.level[cs.top];
     c_stmt_line(-1, label ? ";}" : "}");
     exit_label_line(e);
-    if (kind == CS_HFOR) do_pop();
+    cs_pop();
+    if (kind == CS_HFOR) do_loop_closed();
+}
+
+// The logical expression of WHILE, UNTIL and the EXIT ... IF forms, without the parentheses it
+// is usually written in (the C text brings its own).
+static xnode *logical_expr(const char *refusal) {
+    xnode *e = parse_expr();
+    if (!e || !typ_is_log(e->type)) error(refusal);
+    return e->code == XN_PAREN ? e->right : e;
+}
+
+// WHILE (e): a while loop.
+static void while_head() {
+    xnode *e = logical_expr("missing or illegal WHILE expr");
+    newline_indent(0, Hold);
+    ob_puts("while", Hold);
+    write_condition(e, Hold);
+    open_brace(Hold);
+    end_statement();
+    cs_push(CS_HWHILE);
+}
+
+// UNTIL e: the end of the DO ... UNTIL loop.
+static void until_end() {
+    if (cs.top == 0 || cs.level[cs.top].kind != CS_HDO) error("illegal UNTIL");
+    xnode *e = logical_expr("missing or illegal UNTIL expr");
+    cs_entry level = cs.level[cs.top];
+    newline_indent(-1, Hold);
+    ob_puts("}while( !(", Hold);
+    genexpr(e, 1, Hold);
+    ob_puts(") );", Hold);
+    end_statement();
+    exit_label_line(level);
     cs_pop();
 }
 
@@ -47,8 +84,8 @@ static std::string exit_jump(int code) {
 
 void harris_statement(int code, long label) {
     switch (code) {
-    case SC_WHILE: not_yet_translated("WHILE");
-    case SC_UNTIL: not_yet_translated("UNTIL");
+    case SC_WHILE: return while_head();
+    case SC_UNTIL: return until_end();
     case SC_LOOP:
         loop_stmt(Hold);
         return cs_push(CS_HLOOP);
@@ -60,6 +97,12 @@ void harris_statement(int code, long label) {
     case SC_ENDWHILE: return end_construct(CS_HWHILE, "illegal ENDWHILE", label);
     case SC_ENDFOR: return end_construct(CS_HFOR, "illegal ENDFOR", label);
     }
-    if (code >= SC_EXITDOIF) not_yet_translated("EXIT ... IF");
-    c_stmt_line(0, exit_jump(code));
+    if (code < SC_EXITDOIF) return c_stmt_line(0, exit_jump(code));
+    xnode *e = logical_expr("missing or illegal EXIT...IF( expr )");
+    std::string jump = exit_jump(code);
+    newline_indent(0, Hold);
+    ob_puts("if( ", Hold);
+    genexpr(e, 1, Hold);
+    ob_puts((" ) " + jump).c_str(), Hold);
+    end_statement();
 }

@@ -7,32 +7,8 @@
 
 struct outbuf;
 
-// Arrays and allocation.
-void stmt_dimension();
-void stmt_allocatable();
-void stmt_allocate(bool deallocate);
-void stmt_nullify();
-void stmt_pointer90();
-void stmt_target();
+// Cray/Sun POINTER.
 void cray_pointer_stmt();
-// IF, GO TO, ASSIGN and SELECT CASE.
-int goto_stmt();
-void assign_stmt_label();
-int if_stmt();
-void else_line();
-void elseif_line();
-void endif_line();
-void select_stmt();
-void case_stmt();
-void case_default();
-// DO loops.
-void do_stmt();
-void dowhile_stmt();
-void loop_stmt(outbuf *ob);
-void do_pop();
-// CALL and EXTERNAL.
-int call_stmt();
-void external_stmt();
 // COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
 void common_stmt();
 void equivalence_stmt();

@@ -7,6 +7,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 
 static std::string return_value_text(int entry)
 {
@@ -60,7 +61,7 @@ void stmt_return(int unit_kind)
 {
     ob_reset(Temp);
     write_chrtmp_release(Temp);
-    ulink.free_allocs(Temp);
+    write_alloc_free(Temp);
     if (opt_given(OPT_CD)) write_return_dump(unit_kind, Temp);
     std::string last = final_text(unit_kind, Temp);
     bool braces = logif_body() && line_count(Temp) > 0;

@@ -55,6 +55,8 @@ struct routine_state {
     int unit_kind = 0;             // 0 outside a routine, else 511, 550, 570 or 580
     symbol *unit = nullptr;        // the unit's procedure symbol
     int last_exec = 0;             // code of the last executable statement
+    bool last_leaves = false;      // ... and control never goes on from it (not as the body
+                                   // of a logical IF)
     bool first_exec_seen = false;  // the first executable statement was met
     bool debug_block = false;      // an #ifdef DEBUG block of debug lines is open
     std::string pending_label;     // label text to emit before the next C line

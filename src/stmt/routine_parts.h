@@ -19,7 +19,9 @@ bool special_statement(int code);
 void specification_statement(int code, int length);
 // The steps at a routine's first executable statement.
 void first_executable();
-void executable_statement(int code, long label);
+// True when control never goes on to the next statement: RETURN, STOP, an unconditional or
+// assigned GO TO.
+bool executable_statement(int code, long label);
 
 // Block constructs (blocks.cpp, harris_blocks.cpp).
 void stmt_if();

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/branches.h"
+#include "exec/calls.h"
+#include "exec/do_loops.h"
 #include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/xtree.h"
@@ -13,6 +16,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -28,8 +32,11 @@ static bool in_executable_part() { return rt.first_exec_seen; }
 void file_start() {
     xlink.in_executable = in_executable_part;
     temps_install();
+    arrays_install();
     xlink.indent_depth = statement_depth;
     params_newfile();
+    install_branch_links();
+    install_call_links();
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
@@ -47,6 +54,8 @@ void routine_reset() {
     rt.stmts_at_start = runu.statements;
     rt.save_all = opt_on(OPT_FX, 'k');
     reset_entries();
+    assign_newroutine();
+    do_newroutine();
     xt_endroutine();
     temps_newroutine();
     macros_newroutine();

@@ -4,6 +4,9 @@
 
 #include "diag/diag.h"
 #include "expr/intrinsic.h"
+#include "exec/branches.h"
+#include "exec/calls.h"
+#include "exec/do_loops.h"
 #include "options/settings.h"
 #include "exec/assign.h"
 #include "input/reader.h"
@@ -14,6 +17,7 @@
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
@@ -117,7 +121,7 @@ void first_executable() {
     rt.first_exec_seen = true;
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
-        if (!s->type && s->cls <= CL_VAR) implicit_type(s);
+        if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
     }
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
@@ -125,6 +129,9 @@ void first_executable() {
         char_storage(s);
         if (opt_on(OPT_STR, 'l')) fixstr_suffix(s);
     }
+    settle_arrays();
+    plan_local_alloc();
+    plan_offset_vectors();
     for (int i = 1; i <= nsymbols; ++i) shroud_name(symbols[i]);
 }
 
@@ -154,7 +161,9 @@ static bool is_harris(int code) {
            (code >= SC_ENDLOOP && code <= SC_ENDFOR) || (code >= SC_EXITDO && code <= SC_EXITWHILEIF);
 }
 
-void executable_statement(int code, long label) {
+static bool goto_leaves;   // the GO TO just translated never falls through
+
+static void dispatch_executable(int code, long label) {
     if (is_io(code)) return io_statement(code);
     if (is_harris(code) && opts.vendor == VND_HAR) return harris_statement(code, label);
     switch (code) {
@@ -177,7 +186,7 @@ void executable_statement(int code, long label) {
     case SC_GOTO:
         if (label && cs.top > 0 && cs.level[cs.top].kind == label && peek_token() == TK_INT)
             error("illegal DO loop termination");
-        goto_stmt();
+        goto_leaves = goto_stmt();
         return;
     case SC_NULLIFY: return stmt_nullify();
     case SC_RETURN: return stmt_return(rt.unit_kind);
@@ -192,4 +201,10 @@ void executable_statement(int code, long label) {
         break;
     }
     unrecognized();
+}
+
+bool executable_statement(int code, long label) {
+    goto_leaves = false;
+    dispatch_executable(code, label);
+    return code == SC_RETURN || code == SC_STOP || (code == SC_GOTO && goto_leaves);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "exec/do_loops.h"
 #include "expr/xtree.h"
 #include "options/settings.h"
 #include "input/include_stack.h"
@@ -57,12 +58,13 @@ static bool refused_as_do_end(int code) {
                           SC_RETURN, SC_STOP, SC_FORMAT});
 }
 
-// Step 2: the label of an initial line; a DO terminator gets no C label of its own.
+// Step 2: the label of an initial line; a DO terminator gets no C label of its own. The C label
+// is written from the number, as branches write it: 010 and 10 are one label.
 static long read_label() {
     std::string text = label_text();
     if (text.empty()) return 0;
     long label = strtol(text.c_str(), nullptr, 10);
-    if (!is_do_terminator(label)) rt.pending_label = text;
+    if (!is_do_terminator(label)) rt.pending_label = std::to_string(label);
     return label;
 }
 
@@ -137,8 +139,10 @@ static void dispatch(statement &st) {
     if (st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)
         return specification_statement(st.code, st.length);
     if (!rt.first_exec_seen) first_executable();
-    executable_statement(st.code, st.label);
+    bool body_of_logif = cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF;
+    bool leaves = executable_statement(st.code, st.label);
     rt.last_exec = st.code;
+    rt.last_leaves = leaves && !body_of_logif;
 }
 
 // Step 12: a logical IF body, a debug block and the DO loops ending on this label.
@@ -158,7 +162,7 @@ static void close_statement(const statement &st) {
     while (st.label && cs.top > 0 && cs.level[cs.top].kind == st.label) {
         c_line(-1, "}");
         cs_pop();
-        do_pop();
+        do_loop_closed();
     }
 }
 

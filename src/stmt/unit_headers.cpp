@@ -10,6 +10,7 @@
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/typestmt.h"
 

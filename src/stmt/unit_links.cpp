@@ -6,17 +6,14 @@
 static proto_view no_proto(const symbol *) { return {}; }
 static proto_arg_view no_proto_arg(const symbol *, int) { return {}; }
 static bool no_proto_arglist(const symbol *, outbuf *) { return false; }
-static void array_declarator_stub(const symbol *, bool, outbuf *) { not_yet_translated("array declarator"); }
 static void char_len_stub(const symbol *, bool, outbuf *) { not_yet_translated("CHARACTER length expression"); }
 static const char *struct_name_stub(const symbol *) { not_yet_translated("RECORD argument"); }
 static bool no_globalref(const symbol *) { return false; }
 static void write_stmt_stub(const char *, outbuf *) { not_yet_translated("debug argument dump"); }
-// No local allocations exist until their module does.
-static void nothing_to_free(outbuf *) {}
 
 static constexpr unit_links stand_ins = {
-    no_proto,       no_proto_arg, no_proto_arglist, array_declarator_stub, char_len_stub,
-    struct_name_stub, no_globalref, write_stmt_stub, return_assign,  nothing_to_free};
+    no_proto,     no_proto_arg,    no_proto_arglist, char_len_stub,
+    struct_name_stub, no_globalref, write_stmt_stub, return_assign};
 
 // Constant-initialised, so modules may install their links during static initialisation.
 unit_links ulink = stand_ins;

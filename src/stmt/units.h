@@ -64,8 +64,6 @@ struct unit_links {
     proto_arg_view (*proto_arg)(const symbol *proc, int position);
     // Prototypes: writes a locally declared procedure's prototype argument list; false if none.
     bool (*proto_arglist)(const symbol *proc, outbuf *ob);
-    // Arrays: the array declarator (as_arg: in a function header).
-    void (*array_declarator)(const symbol *s, bool as_arg, outbuf *ob);
     // Character expressions: the length of a CHARACTER name written with a length expression
     // (its lenexpr); with `storage`, one more for the NUL of a NUL-terminated string.
     void (*char_len_expr)(const symbol *s, bool storage, outbuf *ob);
@@ -78,8 +76,6 @@ struct unit_links {
     // Expressions: reads RETURN's integer expression and writes its assignment to the
     // alternate-return variable; false when no expression follows.
     bool (*return_assign)(symbol *altret, outbuf *ob);
-    // -ALLOC: what a return frees.
-    void (*free_allocs)(outbuf *ob);
 };
 extern unit_links ulink;
 void reset_unit_links();

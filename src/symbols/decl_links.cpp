@@ -3,21 +3,11 @@
 #include "symbols/decl_links.h"
 
 #include "diag/diag.h"
-#include "input/token.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
 
 [[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
-
-void free_dims(dimrec *) {}
-bool read_dims(symbol *, int mode)
-{
-    if (mode == 0 && peek_token() != '(') return false;
-    not_yet("dimension list");
-}
-void pointer_attr(symbol *) { not_yet("POINTER attribute"); }
-void target_attr(symbol *) { not_yet("TARGET attribute"); }
 
 const char *common_prefix(const symbol *) { return ""; }
 
@@ -27,7 +17,6 @@ int entry_count() { return ue.count; }
 symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
 symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
 
-void external_name(symbol *) { not_yet("EXTERNAL attribute"); }
 
 bool data_register(symbol *, int) { not_yet("initial value"); }
 void data_slash_values(symbol *) { not_yet("initial value"); }

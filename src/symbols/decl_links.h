@@ -1,5 +1,5 @@
 // src/symbols/decl_links.h - what the symbol table and the type statements use from modules that
-// own other tables: array bounds, EXTERNAL, DATA items, COMMON access,
+// own other tables: EXTERNAL, DATA items, COMMON access,
 // the routine's entry points and declaration comments.
 //
 // decl_links.cpp adapts the modules that exist (entry points) and holds stand-ins for the others;
@@ -9,15 +9,6 @@
 #pragma once
 
 #include "symbols/symbol.h"
-
-// Arrays: frees a bounds record (and everything it owns).
-void free_dims(dimrec *d);
-// Arrays: reads an optional dimension list after a name; mode 0 in type, COMMON and RECORD
-// statements, 1 in DIMENSION. True when a list was read.
-bool read_dims(symbol *s, int mode);
-// Arrays: the POINTER and TARGET attributes on one name.
-void pointer_attr(symbol *s);
-void target_attr(symbol *s);
 
 // COMMON: the text written before a COMMON member's name ("" when none).
 const char *common_prefix(const symbol *s);

@@ -11,6 +11,7 @@
 #include "input/token.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/params.h"
 #include "symbols/type_parse.h"

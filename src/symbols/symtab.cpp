@@ -10,7 +10,7 @@
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
-#include "symbols/decl_links.h"
+#include "symbols/arrays.h"
 
 symbol *symbols[MAX_SYMBOLS];
 int nsymbols;

@@ -11,6 +11,7 @@
 #include "options/settings.h"
 #include "expr/xtree.h"
 #include "input/token.h"
+#include "symbols/arrays.h"
 #include "symbols/typestmt.h"
 #include "symbols/type_parse.h"
 
@@ -158,6 +159,7 @@ void make_allocatable(symbol *s)
     if (!s->obj && s->cls <= CL_VAR) s->obj = new_dataobj();
     if (dataobj *d = sym_data(s)) d->oflags |= OF_ALLOCATABLE;
     s->flags |= SF_BYADDR;
+    descriptor_access(s);
 }
 
 // MS: ms_attributes = '[' name { [','] name } ']'

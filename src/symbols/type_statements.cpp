@@ -6,6 +6,7 @@
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "input/token.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/type_parse.h"
 #include "symbols/typestmt.h"

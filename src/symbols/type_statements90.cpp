@@ -9,6 +9,7 @@
 #include "expr/xtree.h"
 #include "input/reader.h"
 #include "input/token.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"

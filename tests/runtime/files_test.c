@@ -51,6 +51,13 @@ static void open_close_status(void)
     CHECK_LONG(UERR(31), 5002, "bad CLOSE status");
     close_unit(31, "delete");
     CHECK(access(SEQ, 0) != 0, "CLOSE STATUS='DELETE' removes the file");
+    IOCATCH();
+    vopen_unit(31, SEQ, "NEW", "", "", 0, SHARE, NULL);
+    CHECK(UERR(31) == 0 && inqu_opened(31), "OPEN with SHARED");
+    IOCATCH();
+    ndxreadf(31, KEYEQ, "key", "(A)", "");
+    CHECK_LONG(UERR(31), 5002, "keyed READ: an I/O error, not a crash");
+    close_unit(31, "delete");
 }
 
 /* Writing a sequential file makes that record the last one; OPEN again, on a connected unit,

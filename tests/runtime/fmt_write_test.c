@@ -131,10 +131,12 @@ static void one_call_and_arrays(void)
     writef(10, "(3F6.2)", "%Ag \n", (size_t)3, fv);
     writef(10, "(3A3)", "%As \n", (size_t)3, &cv[0][0], 2);
     writef(10, "(2I3,L2)", "%Ahd %lt \n", (size_t)2, hv, 1L);
+    writef(10, "*", "%ld %lg %s %lt \n", 5L, 1.5, "ab", 0L);  /* as a list-directed WRITE */
     close_unit(10, "");
     io_slurp(PATH, got, sizeof got);
-    CHECK_STR(got, "  5  0.33333334\n   1  -2  30 400\n  0.50  1.25 -2.00\n ab cd ef\n -7  8 T",
-              "one call and arrays");
+    CHECK_STR(got, "  5  0.33333334\n   1  -2  30 400\n  0.50  1.25 -2.00\n ab cd ef\n -7  8 T\n"
+                   "5 1.5 ab F ",
+              "one call, arrays, FORMAT *");
 }
 
 /* Internal WRITE: blank-padded, no NUL after the variable, an overflow is an error. */

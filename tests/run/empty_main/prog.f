@@ -1,4 +1,4 @@
-C     A main program that does nothing: translated, built and run, it ends with status 0 and
-C     writes nothing.
+C     A main program that does nothing: translated, built and run, it
+C     ends with status 0 and writes nothing.
       PROGRAM EMPTY
       END

@@ -197,6 +197,15 @@ TEST_F(Parse, SubscriptsAndSubstrings)
     EXPECT_EQ(parse("c(i:i)").tree, "(substr{ch}*1 (range{i4} var:i{i4} var:i{i4}) var:c{ch}*10)");
 }
 
+// In a statement function's body its dummies are constant leaves without a value yet.
+TEST_F(Parse, SubstringBoundsOfStatementFunctionDummies)
+{
+    executable();
+    name("k1", CL_SFARG, F_INT4);
+    EXPECT_EQ(shape("c(k1:k1+2)"), "(substr (range sfarg:k1 (+ sfarg:k1 num:2)) var:c)");
+    EXPECT_EQ(shape("c(1:k1)"), "(substr (range num:1 sfarg:k1) var:c)");
+}
+
 TEST_F(Parse, ReferencesAndArguments)
 {
     executable();

@@ -10,6 +10,7 @@
 void s( char *c, int c_L, float *x )
 {
 	float xy;
+	static float v;
 
 
 

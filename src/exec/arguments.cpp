@@ -1,0 +1,137 @@
+// src/exec/arguments.cpp - argument lists: each argument cell written in its pass kind, by value,
+// by descriptor or by reference, with the alternate-return labels collected on the way.
+#include "diag/diag.h"
+#include "exec/calls.h"
+#include "expr/chrexpr.h"
+#include "expr/expr_links.h"
+#include "expr/genexpr.h"
+#include "expr/intrinsic.h"
+#include "expr/xtree.h"
+#include "options/settings.h"
+#include "output/outbuf.h"
+#include "symbols/symbol.h"
+#include "symbols/temps.h"
+
+// -S=s, and -S=j inside subscripts: no blanks inside the parentheses and after the commas.
+static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
+
+static bool name_without_args(const xnode *e) {
+    return (e->code == XN_FUNC || e->code == XN_INTRIN) && (!e->right || e->right->code == XN_NOARGS);
+}
+
+// A procedure passed as an argument: a function's C name, an intrinsic's wrapper name (sinf_).
+static void procedure_name(const xnode *e, outbuf *ob) {
+    if (e->code == XN_INTRIN)
+        outintrns(e, ob);
+    else
+        ob_puts(cref(e->sym, 1), ob);
+}
+
+// ---- By reference -------------------------------------------------------------------------------
+
+// An operand without an address of its own goes through a temporary: ADR(temp, value).
+static void through_temp(const xnode *e, outbuf *ob) {
+    symbol *t = gettmp(e->type);
+    if (!t) error("argument of this type passed by reference not translated yet");
+    ob_puts("ADR(", ob);
+    ob_puts(cref(t, 0), ob);
+    ob_putc(',', ob);
+    genexpr(e, 1, ob);
+    ob_putc(')', ob);
+}
+
+void gen_byref(const xnode *e, outbuf *ob) {
+    if (xn_has(e, XF_MEMBER) || e->type == F_RECORD)
+        error("structure member argument not translated yet");
+    switch (e->code) {
+    case XN_ARRAY:
+        if (xn_has(e, XF_WHOLE)) return (void)ob_puts(cref(e->sym, 0), ob);
+        ob_putc('&', ob);
+        return genexpr(e, 0, ob);
+    case XN_VAR:
+        if (dataobj *d = sym_data(e->sym); d && (d->aflags & AF_CRAYPTR))
+            error("Cray pointer argument not translated yet");
+        if (!(e->sym->flags & SF_BYADDR)) ob_putc('&', ob);
+        return (void)ob_puts(cref(e->sym, 0), ob);
+    case XN_SUBSTR:
+        ob_putc('&', ob);
+        return genexpr(e, 0, ob);
+    default:
+        if (name_without_args(e)) return procedure_name(e, ob);
+        through_temp(e, ob);
+    }
+}
+
+// CHARACTER data: its address and, unless %REF was written, its length; so one argument
+// becomes two C arguments.
+static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
+    if (name_without_args(e)) return procedure_name(e, ob);
+    if (cell->type != F_CHAR) return gen_chrexpr(e, ob);
+    bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
+    if (data)
+        gen_chraddr(e, ob);
+    else
+        gen_chrexpr(e, ob);
+    if (cell->code == XN_ARGREFC) return;
+    ob_putc(',', ob);
+    gen_chrlen(copytree(e), ob);
+}
+
+// ---- One argument -------------------------------------------------------------------------------
+
+// The expression of a cell, without the comment that may stand in front of it.
+static const xnode *cell_expr(const xnode *cell) {
+    const xnode *e = cell->left;
+    return e && e->code == XN_COMMENT ? e->right : e;
+}
+
+void gen_arg(const xnode *cell, outbuf *ob) {
+    const xnode *e = cell_expr(cell);
+    if (cell->code == XN_ARGVAL) return genexpr(e, 1, ob);
+    if (cell->code == XN_ARGDESCR) return gen_descr(cell, ob);
+    if (!e) return (void)ob_puts("_NUL_", ob);
+    if (e->code == XN_CAST) error("argument converted by a prototype not translated yet");
+    if (e->code == XN_ALTRET) {
+        ob_putc('&', ob);
+        return (void)ob_puts(cref(altret_temp(), 0), ob);
+    }
+    if (e->code == XN_HOLL && e->type == F_CHAR) return gen_cstring(e->text, 0, ob);
+    if (e->type == F_CHAR) return character_arg(cell, e, ob);
+    gen_byref(e, ob);
+}
+
+// ---- The list -----------------------------------------------------------------------------------
+
+// The comment that stood after an argument on its card: a C comment that ends the line, and the
+// list goes on on the next line, `lead` blanks in.
+static void argument_comment(const char *text, const char *lead, outbuf *ob) {
+    ob_putc(opt_on(OPT_S, 'i') ? '\t' : ' ', ob);
+    emit_comment_line(text, ob);
+    indent(xlink.indent_depth(), ob);
+    ob_puts(lead, ob);
+}
+
+void gen_arglist(const xnode *first, outbuf *ob) {
+    if (!ob_enabled(ob)) return;
+    ob_puts(tight() ? "(" : "( ", ob);
+    bool written = false;
+    const char *comment = nullptr;   // the comment of the argument written last
+    for (const xnode *cell = first; cell; cell = cell->right) {
+        const xnode *e = cell_expr(cell);
+        if (e && e->code == XN_ALTRET2) {
+            altret_label(e->text);
+            continue;
+        }
+        if (written) {
+            ob_puts(tight() ? "," : ", ", ob);
+            if (comment) argument_comment(comment, "    ", ob);
+            gen_break(ob);
+        }
+        comment = cell->left && cell->left->code == XN_COMMENT ? cell->left->text : nullptr;
+        gen_arg(cell, ob);
+        written = true;
+        if (e && e->code == XN_ALTRET) altret_label(e->text);
+    }
+    ob_puts(tight() ? ")" : " )", ob);
+    if (comment) argument_comment(comment, "  ", ob);
+}

@@ -1,0 +1,60 @@
+// src/exec/call_stmt.cpp - the CALL statement.
+#include <cstring>
+
+#include "diag/diag.h"
+#include "exec/branches.h"
+#include "exec/calls.h"
+#include "expr/expr_links.h"
+#include "expr/genexpr.h"
+#include "expr/parser.h"
+#include "input/token.h"
+#include "options/settings.h"
+#include "output/outbuf.h"
+#include "stmt/routine.h"
+
+// The called name: a procedure, untyped names becoming subroutines.
+static symbol *subroutine(const char *name) {
+    symbol *s = lookup(name);
+    if (!s) s = enter(name);
+    make_procedure(s);
+    if (s->type == F_NONE) s->type = F_SUBR;
+    if (s->type != F_SUBR) {
+        if (!opt_on(OPT_FX, 'c')) error("subroutine name was previously typed");
+        warn2("CALLing FUNCTION!");
+    }
+    if (!(s->flags & SF_USED)) xlink.proto_use(s);
+    s->flags |= SF_USED;
+    return s;
+}
+
+// CALL _nulsub_ is dropped: the statement must end, and nothing is written.
+static int null_call() {
+    int c = peek_char();
+    if (c != '\n' && c != ';' && c != TK_EOF) errorf("unexpected char(s) following statement: %c", c);
+    return 1;
+}
+
+// X3.9-1978 15.6: CALL sub [([a [,a]...])]
+int call_stmt() {
+    char tok[TOKEN_BUF_SIZE];
+    if (next_token(tok) != TK_NAME) error("expecting subr name");
+    if (strcmp(tok, "_nulsub_") == 0) return null_call();
+    symbol *s = subroutine(tok);
+    altret_reset();
+    xnode *call = fnode(s, parse_args(s));
+    bool altrets = altret_seen();
+    if (altrets && s->type != F_SUBR) error("can't have alternate return from function called as subr");
+    bool braces = altrets && logif_body();
+    newline_indent(0, Hold);
+    if (braces) ob_puts("{ ", Hold);
+    altret_begin();
+    genexpr(call, 1, Hold);
+    ob_putc(';', Hold);
+    end_statement();
+    gen_altret_switch(Hold);
+    if (braces) {
+        newline_indent(0, Hold);
+        ob_puts("}\n", Hold);
+    }
+    return 0;
+}

@@ -1,0 +1,4 @@
+      SUBROUTINE S(X)
+      REAL F
+      CALL F(X)
+      END

@@ -1,0 +1,6 @@
+      SUBROUTINE X(A)
+      SAVE B
+      EXTERNAL A, B
+      EXTERNAL C, D
+      EXTERNAL 10
+      END

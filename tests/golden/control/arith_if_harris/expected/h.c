@@ -1,0 +1,26 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: for=har*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#define HARRIS_F77
+#include <kvrt.h>
+void h( long *i )
+{
+
+L_10:
+	switch( IARITHIF(*i) ){
+		case  0: goto L_20;
+		case  1: goto L_30;
+		}
+L_20:
+	switch( IARITHIF(*i) ){
+		case -1: goto L_10;
+		case  0: goto L_20;
+		}
+L_30:
+	;
+	return;
+}
