@@ -5,7 +5,7 @@
 #include "expr/intrinsic.h"
 #include "expr/xtree.h"
 #include "options/settings.h"
-#include "symbols/decl_links.h"
+#include "symbols/arrays.h"
 #include "symbols/typestmt.h"
 
 void intr_classify(symbol *s, void *record)

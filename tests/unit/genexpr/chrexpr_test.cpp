@@ -33,7 +33,7 @@ TEST_F(Chr, OperandsOfTheStringRoutines)
         {"cs", "ntS(cs,cs_L)"},
         {"'AB'", "\"AB\""},
         {"cp", "CP"},
-        {"cfun(x)", "cfun(x)"},
+        {"cfun(x)", "nSTR(_s0,cfun(x),6)"},   // a function value is copied out of its buffer
         {"c(2:3)", "nSTR(_s0,c+1,2)"},
         {"c(3:)", "nSTR(_s0,c+2,2)"},
         {"c(:2)", "nSTR(_s0,c,2)"},
