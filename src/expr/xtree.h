@@ -83,6 +83,11 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_DOINIT, 1931, "doinit", 'N')   /* start value, or an implied DO's extra assignment */ \
     X(XN_DOLIMIT, 1932, "dolimit", 'N') /* limit */                                           \
     X(XN_DOINCR, 1933, "doincr", 'N')   /* increment */                                       \
+    X(XN_DOITEM, 1938, "doitem", 'N')   /* DATA implied-DO item cell; right: next cell */   \
+    X(XN_IMPDO, 1939, "impdo", 'S')     /* DATA implied-DO: its variable; right: control */ \
+    X(XN_REPEAT, 1947, "repeat", 'N')   /* DATA repeat: left the count, right the value */   \
+    X(XN_DATA, 1948, "data", 'N')       /* static-initializer group: left the object */     \
+    X(XN_DATAONCE, 1949, "dataonce", 'N') /* one-time initialisation group */               \
     X(XN_SUBSTR, 1969, "substr", 'N')   /* left an XN_RANGE, right the object */            \
     X(XN_STAR, 1977, "star", '-')       /* '*' of an assumed-size bound */                  \
     X(XN_LINIDX, 1978, "linidx", 'S')   /* one 0-based linear index variable */             \

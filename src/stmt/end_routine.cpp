@@ -15,6 +15,7 @@
 #include "stmt/units.h"
 #include "storage/common.h"
 #include "symbols/arrays.h"
+#include "storage/data.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -91,11 +92,13 @@ static void local_declarations(bool fragment) {
     write_alloc_decls(Passthru);
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
+    gen_cini(Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
     write_chrtmp_decls(Passthru);
     write_alloc_check(Passthru);
+    gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
     ob_putc('\n', Passthru);
@@ -127,6 +130,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
     write_assign_macros(Passthru);

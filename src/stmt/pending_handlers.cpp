@@ -6,7 +6,6 @@
 
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
 void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
-void data_stmt(int) { not_yet_translated("DATA"); }
 void structure_stmt() { not_yet_translated("STRUCTURE"); }
 void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }

@@ -11,7 +11,6 @@ struct outbuf;
 void cray_pointer_stmt();
 // EQUIVALENCE, DATA, structures and NAMELIST.
 void equivalence_stmt();
-void data_stmt(int unit_kind);
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();

@@ -19,6 +19,9 @@
 #include "stmt/units.h"
 #include "storage/common.h"
 #include "symbols/arrays.h"
+#include "exec/assign.h"
+#include "storage/data.h"
+#include "storage/storage_links.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -36,6 +39,7 @@ void file_start() {
     temps_install();
     arrays_install();
     xlink.indent_depth = statement_depth;
+    slink.assign = assgncod;
     params_newfile();
     install_branch_links();
     install_call_links();
@@ -65,6 +69,7 @@ void routine_reset() {
     implicit_reset();
     comreset_routine();
     format_reset();
+    data_reset();
     reset();
 }
 

@@ -20,6 +20,7 @@
 #include "stmt/units.h"
 #include "storage/common.h"
 #include "symbols/arrays.h"
+#include "storage/data.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
@@ -74,6 +75,8 @@ bool special_statement(int code, long label) {
     default: return false;
     }
 }
+
+static_assert((int)DATA_IN_BLOCKDATA == (int)SC_BLOCKDATA && (int)DATA_IN_PROGRAM == (int)SC_PROGRAM);
 
 // Specification statements other than type statements; all need their option (stmt_enabled).
 struct spec_row {

@@ -2,22 +2,14 @@
 // stand-ins for those not yet built, each removed from here when its module defines it.
 #include "symbols/decl_links.h"
 
-#include "diag/diag.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
-
-[[noreturn]] static void not_yet(const char *what) { error(strf("%s not yet translated", what)); }
 
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
 int entry_count() { return ue.count; }
 symbol *entry_symbol(int i) { return ue.ep[i]->proc; }
 symbol *entry_value(int i) { return in_function() ? ue.ep[i]->value : nullptr; }
-
-
-bool data_register(symbol *, int) { not_yet("initial value"); }
-void data_slash_values(symbol *) { not_yet("initial value"); }
-void data_init90(symbol *, xnode *) { not_yet("initial value"); }
 
 void attach_decl_comment(symbol *) {}

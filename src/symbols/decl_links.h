@@ -29,8 +29,9 @@ bool data_register(symbol *s, int unit_kind);
 // DATA: reads the constant list "c, ... /" of -FX=t (closing slash consumed; a missing one is
 // "too many constants in data list, expecting '/'") and stores the initialisation.
 void data_slash_values(symbol *s);
-// DATA: stores a checked Fortran 90 initial value (a tree of the routine pool).
-void data_init90(symbol *s, xnode *value);
+// DATA: reads the Fortran 90 initial value after '=' (a constant, or an array constructor of
+// as many constants as the array has elements), checks it against the name and stores it.
+void data_value90(symbol *s);
 
 
 // Declaration comments: attaches the trailing comment of the line to the name (-S=z, -S=t).

@@ -97,25 +97,13 @@ static void insert_bounds(const f90_attrs &a)
     if (a.dimension && t != '(') push_text(a.bounds.c_str());
 }
 
-static bool init_compatible(int var, int value)
-{
-    if (var >= F_LOG1 && var <= F_QUAD) return value >= F_LOG1 && value <= F_QUAD;
-    if (var == F_CHAR) return value == F_CHAR || typ_is_int(value);
-    if (typ_is_cplx(var)) return typ_is_cplx(value);
-    return false;
-}
-
 // name '=' value
 static void initial_value90(symbol *s, int unit_kind)
 {
     char tok[TOKEN_BUF_SIZE];
     begin_initial_value(s, unit_kind);
     if (s->cls != CL_VAR && s->cls != CL_ARRAY) internal_error("assoc90ini:!var && !arr");
-    xt_keep();
-    xnode *value = parse_expr();
-    xt_stmt();
-    if (!value || !init_compatible(s->type, value->type)) error("data type incompatible with f90 variable initialized");
-    data_init90(s, value);
+    data_value90(s);
     int t = next_token(tok);
     if (t != TK_EOS && t != ',') error("too many constants in initialization list");
     push_token(t, tok);

@@ -8,6 +8,7 @@
 #include <kvrt.h>
 void s()
 {
+	static long i = 1;
 
 	;
 
