@@ -20,7 +20,8 @@ void kv_fstart(kv_fcursor *c, const kv_fmt *f)
 
 /* The final ')': with items left, a new record and the group of the last ')' at level 1, or
  * the whole format when it has no group. A format without data descriptors is walked once
- * more, without a new record, before it is an error (gfortran's output in that case). */
+ * more, without a new record, before it is an error (gfortran's output in that case); a
+ * group reverted to that has none is an error at once. */
 static int final_paren(kv_fcursor *c, int at_end)
 {
     if (at_end) return KV_EV_END;
@@ -31,6 +32,7 @@ static int final_paren(kv_fcursor *c, int at_end)
         return -1;
     }
     c->data_since = 0;
+    c->empty_pass = 1;  /* after a real reversion an empty pass is the error at once */
     return KV_EV_REVERT;
 }
 

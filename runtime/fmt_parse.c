@@ -11,6 +11,8 @@
 
 #include "iounit.h"
 
+enum { MAX_WIDTH = 1000000 };  /* widths, digits and positions past this are refused */
+
 typedef struct {
     const char *s;
     int i;
@@ -124,6 +126,8 @@ static int data_item(parser *p, int op, int rep, int at)
         e = number(p);
         if (e <= 0) return fail(p, "Positive exponent width required in format");
     }
+    if (w > MAX_WIDTH || d > MAX_WIDTH || e > MAX_WIDTH)
+        return fail(p, "Field width too large in format");
     if (w < 0 && op != KV_E_A && op != KV_E_L) {
         if (op == KV_E_I || op == KV_E_O || op == KV_E_Z || op == KV_E_B)
             return fail(p, "Nonnegative width required in format");
@@ -165,6 +169,7 @@ static int item(parser *p, int num, int sign, int at)
         if (num < 0) return fail(p, "Expected P edit descriptor");
         return add(p, KV_E_P, sign * num, at) != NULL;
     case 'X':
+        if (num > MAX_WIDTH) return fail(p, "Position too large in format");
         return add(p, KV_E_X, num < 0 ? 1 : num, at) != NULL;
     case 'H':
         if (num <= 0) return fail(p, "Positive width required with H descriptor");
@@ -186,6 +191,7 @@ static int item(parser *p, int num, int sign, int at)
         if (peek(p) == 'L' || peek(p) == 'R') op = next(p) == 'L' ? KV_E_TL : KV_E_TR;
         int n = number(p);
         if (n < 0 || (op == KV_E_T && n == 0)) return fail(p, "Positive width required with T");
+        if (n > MAX_WIDTH) return fail(p, "Position too large in format");
         return add(p, op, n, at) != NULL;
     }
     case 'S':

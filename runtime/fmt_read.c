@@ -301,7 +301,6 @@ static void one(kv_unit *up, const inconv *c, char *p, int len)
         get_item(up, &it);
         return;
     }
-    if (c->type == IT_CHARZ) it.len = (int)strlen(p);
     get_item(up, &it);
 }
 
@@ -324,7 +323,8 @@ void kv_read_items(kv_unit *up, const char *types, va_list *ap)
             for (size_t i = 0; i < count && !kv_stmt.failed; i++) one(up, c, base + i * step, len);
         } else {
             char *a = va_arg(*ap, char *);
-            int len = c->type == IT_CHAR ? va_arg(*ap, int) : 0;
+            int len = c->type == IT_CHAR || c->type == IT_CHARZ ? va_arg(*ap, int) : 0;
+            if (c->type == IT_CHARZ) a[len] = '\0';  /* R: len characters and their NUL */
             one(up, c, a, len);
         }
     }
@@ -357,7 +357,7 @@ void kv_read_begin(kv_unit *up, const char *fmt)
 }
 
 /* An external unit gives formatted input: connected, formatted, not after its end. */
-static int readable(kv_unit *up)
+int kv_fmt_readable(kv_unit *up)
 {
     if (kv_stmt.failed) return 0;
     if (!kv_unit_connect_default(up, 1)) return 0;
@@ -394,10 +394,10 @@ int readf(int u, const char *fmt, const char *types, ...)
         kv_read_items(up, types, &ap);
     } else if (fmt && fmt[0] == '*' && !fmt[1]) {
         up = kv_begin(u);
-        if (readable(up)) kv_ld_read(up, types, &ap, 0);
+        if (kv_fmt_readable(up)) kv_ld_read(up, types, &ap, 0);
     } else {
         up = kv_begin(u);
-        if (readable(up)) read_statement(up, fmt, types, &ap);
+        if (kv_fmt_readable(up)) read_statement(up, fmt, types, &ap);
     }
     va_end(ap);
     return up->uerr;

@@ -432,7 +432,7 @@ void kv_write_begin(kv_unit *up, const char *fmt)
 }
 
 /* An external unit takes formatted output: connected, not unformatted, writable. */
-static int writable(kv_unit *up)
+int kv_fmt_writable(kv_unit *up)
 {
     if (kv_stmt.failed) return 0;
     if (up->num == INTERNAL_UNIT) return 1;
@@ -458,7 +458,7 @@ int writef(int u, const char *fmt, const char *types, ...)
         up = kv_unit_at(u);   /* after Iwrt_seqbeg: already begun */
     } else {
         up = kv_begin(u);
-        if (writable(up)) {
+        if (kv_fmt_writable(up)) {
             up->rec_limit = 0;
             kv_write_begin(up, fmt);
         }

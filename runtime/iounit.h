@@ -235,12 +235,20 @@ void kv_write_items(kv_unit *up, const char *types, va_list *ap);
 void kv_read_begin(kv_unit *up, const char *fmt);
 void kv_read_items(kv_unit *up, const char *types, va_list *ap);
 void kv_read_finish(kv_unit *up);
+int kv_fmt_readable(kv_unit *up);        /* connected for formatted input, or an error */
+int kv_fmt_writable(kv_unit *up);        /* connected for formatted output, or an error */
 int kv_read_record(kv_unit *up);          /* next line of an external unit; 0 at end of file */
 void kv_rec_reserve(kv_unit *up, size_t n);
 
 /* ---- listin.c ----------------------------------------------------------------------------------- */
+enum kv_ldtype { KV_LD_INT, KV_LD_LOG, KV_LD_REAL, KV_LD_CPLX, KV_LD_CHAR, KV_LD_CHARZ };
 void kv_ld_read(kv_unit *up, const char *types, va_list *ap, int cont);
 void kv_ld_reset(kv_unit *up);
+int kv_ld_more(kv_unit *up);             /* the next record; 0 (and END) at the end of the file */
+int kv_ld_item(kv_unit *up, int type, int bytes, char *p, int len);
+int kv_ld_blanks(kv_unit *up);           /* blanks and record ends; 0 at the end of the file */
+int kv_ld_peek(kv_unit *up);             /* the next character, -2 at the end of the record */
+void kv_ld_comma(kv_unit *up);           /* the comma that separates the last value */
 
 /* ---- store.c: storing input values into items ------------------------------------------------- */
 void kv_store_int(void *p, int bytes, long long v);

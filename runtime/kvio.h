@@ -14,11 +14,13 @@
  * (int, int, long, long long), c hd ld Ld INTEGER*1/2/4/8 (int, int, long, long long), g REAL*4
  * and lg REAL*8 (double), Lg REAL*16 (long double), f one half of a COMPLEX (double, from ZPAIR).
  * A final "\n" ends the record. Input (addresses): C char* and int length, R NUL-terminated
- * char*, T ht lt LOGICAL*1/2/4, b or c INTEGER*1, hd ld INTEGER*2/4, f lf Lf REAL*4/8/16, z lz
- * COMPLEX*8/16; a leading "%+ " continues the statement's record. "A" before the letters is a
- * whole array: size_t count and the base address, for CHARACTER arrays also the int element
- * length (elements are stored without NULs). Unformatted: %& size_t bytes and address, %S a
- * NUL-terminated CHARACTER (input), c hi li Li 1/2/4/8-byte integers, f lf Lf reals, z lz
+ * char* and int length (its NUL stored after the length), T ht lt LOGICAL*1/2/4, b or c
+ * INTEGER*1, hd ld INTEGER*2/4, f lf Lf REAL*4/8/16, z lz COMPLEX*8/16; a leading "%+ "
+ * continues the statement's record. "A" before the letters is a whole array: size_t count and
+ * the base address, for CHARACTER arrays also the int element length (elements are stored
+ * without NULs). Unformatted: %& size_t bytes and address, %S the same for a NUL-terminated
+ * CHARACTER (input; its NUL stored after it), c hi li Li 1/2/4/8-byte integers
+ * and logicals, f lf Lf reals, z lz
  * complex (output by value, input by address); a trailing "%+" on output and a leading "%+ " on
  * input continue the record in the next call.
  */
@@ -184,6 +186,23 @@ long inqu_named(int u);
 long inqu_opened(int u);
 void strpad(char *s, int c, int len);
 const char *prep_fn(const char *name);
+
+/* ---- NAMELIST -------------------------------------------------------------------------------- */
+/* Type codes of a table entry. */
+enum { CHAR, CSTR, LOG1, LOG2, LOG4, LOG8, BYT, SHORT, LONG, DBLLONG, FLOAT, DBL, LONGDBL, CMPLX,
+       DCMPLX };
+/* One name of a group: address (set at routine entry), FORTRAN name, type code, CHARACTER
+ * length, shape (1,1 scalar; the two extents of a 2-D array, last dimension first; count,1). */
+typedef struct {
+    void *obj;
+    const char *name;
+    int type;
+    int len;
+    long d1, d2;
+} NAMELIST;
+int readnamelist(int u, const char *group, NAMELIST *tbl, int n);
+int wrtnamelist(int u, const char *group, NAMELIST *tbl, int n);
+int wrt90namelist(int u, const char *group, NAMELIST *tbl, int n);
 
 /* ---- Positioning ------------------------------------------------------------------------------ */
 int bkspunit(int u);

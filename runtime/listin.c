@@ -15,7 +15,6 @@
 
 enum { V_VALUE, V_NULL, V_SLASH, V_FAIL };          /* what next_value found */
 enum { K_PLAIN, K_QUOTED, K_PAREN };               /* how the value was written */
-enum { IT_INT, IT_LOG, IT_REAL, IT_CPLX, IT_CHAR, IT_CHARZ };
 
 typedef struct {
     const char *let;
@@ -24,22 +23,22 @@ typedef struct {
 } ldconv;
 
 static const ldconv ldconvs[] = {
-    {"C", IT_CHAR, 0, 1},
-    {"R", IT_CHARZ, 0, 1},
-    {"T", IT_LOG, 1, 1},
-    {"ht", IT_LOG, 2, sizeof(short)},
-    {"lt", IT_LOG, 4, sizeof(long)},
-    {"Lt", IT_LOG, 8, sizeof(long long)},
-    {"b", IT_INT, 1, 1},
-    {"c", IT_INT, 1, 1},
-    {"hd", IT_INT, 2, sizeof(short)},
-    {"ld", IT_INT, 4, sizeof(long)},
-    {"Ld", IT_INT, 8, sizeof(long long)},
-    {"f", IT_REAL, 4, sizeof(float)},
-    {"lf", IT_REAL, 8, sizeof(double)},
-    {"Lf", IT_REAL, 16, sizeof(long double)},
-    {"z", IT_CPLX, 4, 2 * sizeof(float)},
-    {"lz", IT_CPLX, 8, 2 * sizeof(double)},
+    {"C", KV_LD_CHAR, 0, 1},
+    {"R", KV_LD_CHARZ, 0, 1},
+    {"T", KV_LD_LOG, 1, 1},
+    {"ht", KV_LD_LOG, 2, sizeof(short)},
+    {"lt", KV_LD_LOG, 4, sizeof(long)},
+    {"Lt", KV_LD_LOG, 8, sizeof(long long)},
+    {"b", KV_LD_INT, 1, 1},
+    {"c", KV_LD_INT, 1, 1},
+    {"hd", KV_LD_INT, 2, sizeof(short)},
+    {"ld", KV_LD_INT, 4, sizeof(long)},
+    {"Ld", KV_LD_INT, 8, sizeof(long long)},
+    {"f", KV_LD_REAL, 4, sizeof(float)},
+    {"lf", KV_LD_REAL, 8, sizeof(double)},
+    {"Lf", KV_LD_REAL, 16, sizeof(long double)},
+    {"z", KV_LD_CPLX, 4, 2 * sizeof(float)},
+    {"lz", KV_LD_CPLX, 8, 2 * sizeof(double)},
 };
 
 static const ldconv *find_conv(const char *let)
@@ -56,7 +55,7 @@ enum { EOR_CH = -2 };
 static int peek(kv_unit *up) { return up->rec_pos < up->rec_len ? (unsigned char)up->rec[up->rec_pos] : EOR_CH; }
 
 /* the next record, or the end of the file (the READ's END condition) */
-static int more(kv_unit *up)
+int kv_ld_more(kv_unit *up)
 {
     if (kv_read_record(up)) return 1;
     if (!kv_stmt.failed) {
@@ -75,7 +74,7 @@ static int skip_blanks(kv_unit *up)
         int c = peek(up);
         if (c == ' ' || c == '\t' || c == '\r') up->rec_pos++;
         else if (c == EOR_CH) {
-            if (!more(up)) return 0;
+            if (!kv_ld_more(up)) return 0;
             if (!up->ld.comma_seen) up->ld.after_value = 1;
         } else return 1;
     }
@@ -103,7 +102,7 @@ static int quoted(kv_unit *up)
     for (;;) {
         int c = peek(up);
         if (c == EOR_CH) {
-            if (!more(up)) return V_FAIL;
+            if (!kv_ld_more(up)) return V_FAIL;
             continue;
         }
         up->rec_pos++;
@@ -200,7 +199,7 @@ static int next_value(kv_unit *up, int type)
         return V_NULL;
     }
     if (c == '\'' || c == '"') return quoted(up);
-    if (c == '(' && type == IT_CPLX) return parenthesized(up);
+    if (c == '(' && type == KV_LD_CPLX) return parenthesized(up);
     while (!separator(peek(up))) val_put(ld, peek(up)), up->rec_pos++;
     ld->rep_quoted = K_PLAIN;
     return V_VALUE;
@@ -229,42 +228,42 @@ static int in_range(long long v, int bytes)
     return bytes >= 8 || (v >= -hi - 1 && v <= hi);
 }
 
-static void store(kv_unit *up, const ldconv *c, char *p, int len)
+static void store(kv_unit *up, int type, int bytes, char *p, int len)
 {
     kv_ldstate *ld = &up->ld;
     const char *s = ld->repval ? ld->repval : "";
     int n = (int)ld->repval_len, k = ld->rep_quoted, r;
     int item = ld->item;
-    switch (c->type) {
-    case IT_CHAR:
-    case IT_CHARZ:
+    switch (type) {
+    case KV_LD_CHAR:
+    case KV_LD_CHARZ:
         kv_store_chars(p, len, s, n);
         return;
-    case IT_INT: {
+    case KV_LD_INT: {
         long long v = 0;
         r = k == K_PLAIN ? plain_int(s, &v) : KV_IOS_READ_VALUE;
-        if (!r && !in_range(v, c->bytes)) r = KV_IOS_READ_OVERFLOW;
+        if (!r && !in_range(v, bytes)) r = KV_IOS_READ_OVERFLOW;
         if (r == KV_IOS_READ_OVERFLOW)  /* gfortran reports it as a bad value */
             return kv_fail(up, KV_IOS_READ_VALUE, "Integer overflow while reading item %d", item);
         if (r) return kv_fail(up, r, "Bad integer for item %d in list input", item);
-        kv_store_int(p, c->bytes, v);
+        kv_store_int(p, bytes, v);
         return;
     }
-    case IT_LOG: {
+    case KV_LD_LOG: {
         int i = s[0] == '.', t = toupper((unsigned char)s[i]);
         if (k != K_PLAIN || (t != 'T' && t != 'F'))
             return kv_fail(up, KV_IOS_READ_VALUE, "Bad logical value while reading item %d", item);
-        kv_store_int(p, c->bytes, t == 'T');
+        kv_store_int(p, bytes, t == 'T');
         return;
     }
-    case IT_REAL:
-        if (k != K_PLAIN || kv_ld_real(s, n, c->bytes, p))
+    case KV_LD_REAL:
+        if (k != K_PLAIN || kv_ld_real(s, n, bytes, p))
             kv_fail(up, KV_IOS_READ_VALUE, "Bad real number in item %d of list input", item);
         return;
     default: {
         const char *comma = strchr(s, ',');
-        if (k != K_PAREN || !comma || kv_ld_real(s, (int)(comma - s), c->bytes, p) ||
-            kv_ld_real(comma + 1, (int)strlen(comma + 1), c->bytes, p + c->bytes))
+        if (k != K_PAREN || !comma || kv_ld_real(s, (int)(comma - s), bytes, p) ||
+            kv_ld_real(comma + 1, (int)strlen(comma + 1), bytes, p + bytes))
             kv_fail(up, KV_IOS_READ_VALUE, "Bad complex value in item %d of list input", item);
     }
     }
@@ -274,27 +273,44 @@ static const char *const type_names[] = {"INTEGER", "LOGICAL", "REAL", "COMPLEX"
                                          "CHARACTER"};
 
 /* A repeated value goes only to items of the type of the first one (gfortran). */
-static int same_type(kv_unit *up, const ldconv *c)
+static int same_type(kv_unit *up, int type, int bytes)
 {
     kv_ldstate *ld = &up->ld;
-    int type = c->type == IT_CHARZ ? IT_CHAR : c->type;
+    if (type == KV_LD_CHARZ) type = KV_LD_CHAR;
     if (ld->rep_type < 0) {
         ld->rep_type = type;
-        ld->rep_bytes = c->bytes;
+        ld->rep_bytes = bytes;
         return 1;
     }
-    if (ld->rep_type == type && (ld->rep_bytes == c->bytes || type == IT_CHAR)) return 1;
+    if (ld->rep_type == type && (ld->rep_bytes == bytes || type == KV_LD_CHAR)) return 1;
     kv_fail(up, KV_IOS_READ_VALUE, "Read type %s where %s was expected for item %d",
             type_names[ld->rep_type], type_names[type], ld->item);
     return 0;
 }
 
-static void one(kv_unit *up, const ldconv *c, char *p, int len)
+/* One item: its next value, stored unless it is null. 0 when the list has ended. */
+int kv_ld_item(kv_unit *up, int type, int bytes, char *p, int len)
 {
-    if (kv_stmt.failed || up->ld.ended) return;
+    if (kv_stmt.failed || up->ld.ended) return 0;
     up->ld.item++;
-    if (c->type == IT_CHARZ) len = (int)strlen(p);
-    if (next_value(up, c->type) == V_VALUE && same_type(up, c)) store(up, c, p, len);
+    if (type == KV_LD_CHARZ && len <= 0) len = (int)strlen(p);
+    if (next_value(up, type) == V_VALUE && same_type(up, type, bytes)) store(up, type, bytes, p, len);
+    return !kv_stmt.failed && !up->ld.ended;
+}
+
+static void one(kv_unit *up, const ldconv *c, char *p, int len) { kv_ld_item(up, c->type, c->bytes, p, len); }
+
+/* For NAMELIST input, which looks between values for the next name or the group's end. */
+int kv_ld_blanks(kv_unit *up) { return skip_blanks(up); }
+int kv_ld_peek(kv_unit *up) { return peek(up); }
+
+void kv_ld_comma(kv_unit *up)
+{
+    if (up->ld.after_value && peek(up) == ',') {
+        up->rec_pos++;
+        up->ld.after_value = 0;
+        up->ld.comma_seen = 1;
+    }
 }
 
 static void items(kv_unit *up, const char *types, va_list *ap)
@@ -311,13 +327,15 @@ static void items(kv_unit *up, const char *types, va_list *ap)
         if (tc.array) {
             size_t count = va_arg(*ap, size_t);
             char *base = va_arg(*ap, char *);
-            int len = c->type == IT_CHAR || c->type == IT_CHARZ ? va_arg(*ap, int) : 0;
+            int len = c->type == KV_LD_CHAR || c->type == KV_LD_CHARZ ? va_arg(*ap, int) : 0;
             size_t step = len ? (size_t)len : c->elem;
             for (size_t i = 0; i < count && !kv_stmt.failed && !up->ld.ended; i++)
                 one(up, c, base + i * step, len);
         } else {
             char *a = va_arg(*ap, char *);
-            one(up, c, a, c->type == IT_CHAR ? va_arg(*ap, int) : 0);
+            int len = c->type == KV_LD_CHAR || c->type == KV_LD_CHARZ ? va_arg(*ap, int) : 0;
+            if (c->type == KV_LD_CHARZ) a[len] = '\0';  /* R: len characters and their NUL */
+            one(up, c, a, len);
         }
     }
 }
@@ -342,7 +360,7 @@ void kv_ld_read(kv_unit *up, const char *types, va_list *ap, int cont)
         kv_ld_reset(up);
         up->stmt = KV_ST_LREAD;
         if (!kv_stmt.failed && up->fp && up->num != INTERNAL_UNIT) kv_unit_direction(up, KV_OP_READ);
-        if (!kv_stmt.failed) more(up);
+        if (!kv_stmt.failed) kv_ld_more(up);
     }
     if (up->stmt == KV_ST_LREAD && !kv_stmt.failed) items(up, types, ap);
     kv_set_lderr(kv_stmt.failed ? up->uerr : 0);

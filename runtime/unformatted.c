@@ -60,9 +60,10 @@ int kv_unf_target(const kv_tconv *c, va_list *ap, char **dst, size_t *n, int *ki
         *dst = va_arg(*ap, char *);
         return 0;
     }
-    if (!strcmp(c->let, "S")) {
+    if (!strcmp(c->let, "S")) {  /* NUL-terminated CHARACTER: n characters and their NUL */
+        *n = va_arg(*ap, size_t);
         *dst = va_arg(*ap, char *);
-        *n = *dst ? strlen(*dst) : 0;
+        if (*dst) (*dst)[*n] = '\0';
         return 0;
     }
     for (size_t i = 0; i < sizeof sizes / sizeof *sizes; i++)

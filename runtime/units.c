@@ -82,7 +82,7 @@ kv_unit *kv_unit_of_stream(FILE *fp)
     if (last_stream_hit && last_stream_hit->fp == fp) return last_stream_hit;
     for (int i = 0; i < nused; i++) {
         kv_unit *up = slots[used[i]];
-        if (up->fp == fp && up->num < KV_NSLOTS && up->num != INTERNAL_UNIT) {
+        if (up->fp == fp && up->num < KV_MAXUNITS) {
             last_stream_hit = up;
             return up;
         }
@@ -163,11 +163,19 @@ void kv_unit_finish(kv_unit *up)
     if (up->stmt == KV_ST_FREAD || up->stmt == KV_ST_LREAD) up->stmt = KV_ST_NONE;
 }
 
+/* The debugging and special units only borrow debug_fp and _spec_fp, which the program may
+ * change or close: sweeps skip their slots and flush the streams themselves. */
+static void flush_borrowed(void)
+{
+    if (debug_fp) fflush(debug_fp);
+    if (_spec_fp) fflush(_spec_fp);
+}
+
 void kv_close_all(void)
 {
     for (int i = 0; i < nused; i++) {
         kv_unit *up = slots[used[i]];
-        if (!up->fp || up->num == INTERNAL_UNIT || up->num >= KV_NSLOTS) continue;
+        if (!up->fp || up->num >= KV_MAXUNITS) continue;
         if (up->preconn) {
             kv_unit_finish(up);
             fflush(up->fp);
@@ -175,6 +183,7 @@ void kv_close_all(void)
             kv_close(up, up->delete_at_close);
         }
     }
+    flush_borrowed();
     fflush(stdout);
     fflush(stderr);
 }
@@ -203,8 +212,9 @@ void kv_flush_all(void)
 {
     for (int i = 0; i < nused; i++) {
         kv_unit *up = slots[used[i]];
-        if (up->fp && up->num != INTERNAL_UNIT) fflush(up->fp);
+        if (up->fp && up->num < KV_MAXUNITS) fflush(up->fp);
     }
+    flush_borrowed();
     fflush(stdout);
     fflush(stderr);
 }

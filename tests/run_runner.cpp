@@ -1,11 +1,13 @@
 // tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled with
 // the reference build and the run-time library, run, and its standard output compared.
 //
-// A case is a folder holding `prog.f`, optionally `args` (korv options, one line) and `main.c`
-// (a C main program calling the translated routines, for cases whose program cannot be written
-// in FORTRAN yet), `expected` (the standard output) and optionally `status` (the exit status
-// when it is not 0). Expected output is recorded from gfortran by tools/record_run_tests.sh,
-// or by hand for cases with a main.c; this runner only compares.
+// A case is a folder holding `prog.f`, optionally further FORTRAN files (`*.f`, translated in
+// the same run after prog.f, so that run-wide checks such as COMMON sizes span them), `args`
+// (korv options, one line) and `main.c` (a C main program calling the translated routines, for
+// cases whose program cannot be written in FORTRAN yet), `expected` (the standard output) and
+// optionally `status` (the exit status when it is not 0). Every C file korv writes (projextd.c
+// included) is built into the program. Expected output is recorded from gfortran by
+// tools/record_run_tests.sh, or by hand for cases with a main.c; this runner only compares.
 #include <iostream>
 
 #include "runner_support.h"
@@ -26,16 +28,25 @@ struct run_case {
                 .out_file = work / ".korv.out"};
         if (fs::exists(dir / "args"))
             for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
-        k.argv.push_back("prog.f");
+        for (const std::string &f : fortran_files()) k.argv.push_back(f);
         return run(k) == 0;
+    }
+
+    // prog.f first, then the case's other FORTRAN files in name order.
+    std::vector<std::string> fortran_files() {
+        std::vector<std::string> files = {"prog.f"};
+        for (const fs::path &p : files_below(dir))
+            if (p.extension() == ".f" && p != "prog.f" && !p.has_parent_path()) files.push_back(p.string());
+        return files;
     }
 
     bool build() {
         child gcc{.argv = reference_gcc(), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
                   .out_file = work / ".gcc.out"};
         std::vector<std::string> &a = gcc.argv;
-        a.insert(a.end(), {"-w", "-I", runtime.string(), "prog.c"});
-        if (fs::exists(work / "main.c")) a.push_back("main.c");
+        a.insert(a.end(), {"-w", "-I", runtime.string()});
+        for (const fs::path &p : files_below(work))
+            if (p.extension() == ".c" && !p.has_parent_path()) a.push_back(p.string());
         a.insert(a.end(), {libkvrt.string(), "-lm", "-o", "prog"});
         return run(gcc) == 0;
     }

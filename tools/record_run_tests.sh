@@ -3,9 +3,13 @@
 #
 #   tools/record_run_tests.sh [case ...]      (all cases when none is named)
 #
-# Each prog.f is built with 'gfortran -std=legacy -O0' and run; its standard output becomes
+# Each prog.f (with the case's other *.f files) is built with 'gfortran -std=legacy -O0' and run;
+# its standard output becomes
 # `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
-# translated routines from C: their expected output is worked out by hand and left alone.
+# translated routines from C: their expected output is worked out by hand and left alone, unless
+# the case also holds a file named gfortran_main. Its main.c passes only scalars by address whose
+# sizes agree under both builds (int, float, double), so it is linked with prog.f built by
+# 'gfortran -std=legacy -O0 -fno-underscoring' and its output recorded.
 # Review the changes with git diff before committing them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,11 +23,17 @@ fi
 for name in "$@"; do
   case_dir="$root/tests/run/$name"
   [ -f "$case_dir/prog.f" ] || { echo "$name: no prog.f" >&2; exit 1; }
-  if [ -f "$case_dir/main.c" ]; then
+  if [ -f "$case_dir/main.c" ] && [ -f "$case_dir/gfortran_main" ]; then
+    gfortran -std=legacy -O0 -fno-underscoring -c "$case_dir/prog.f" -o "$work/prog.o"
+    gcc -O0 "$case_dir/main.c" "$work/prog.o" -lgfortran -lm -o "$work/prog"
+  elif [ -f "$case_dir/main.c" ]; then
     echo "$name: main.c case, recorded by hand"
     continue
+  else
+    others=$(cd "$case_dir" && ls *.f | grep -vx prog.f | sed "s|^|$case_dir/|" || true)
+    # shellcheck disable=SC2086
+    gfortran -std=legacy -O0 "$case_dir/prog.f" $others -o "$work/prog"
   fi
-  gfortran -std=legacy -O0 "$case_dir/prog.f" -o "$work/prog"
   status=0
   (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?
   if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi

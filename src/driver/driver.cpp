@@ -10,7 +10,7 @@
 #include "options/options.h"
 #include "driver/paths.h"
 #include "options/settings.h"
-#include "expr/intrinsic_defs.h"
+#include "expr/intrinsic.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -20,7 +20,7 @@
 #include "stmt/include_names.h"
 #include "stmt/prototypes.h"
 #include "stmt/translate.h"
-#include "storage/common_files.h"
+#include "storage/common.h"
 
 run_state run;
 
@@ -55,6 +55,11 @@ static void macro_file_statements() {
             }
             error("only preprocessing, comment & special stmts allowed in \".mac\" file");
         } catch (const stmt_abort &) {
+            // The rest of the abandoned statement is not read as statements of its own.
+            int t;
+            while ((t = next_token(text)) != TK_EOS && t != TK_EOF) {
+            }
+            if (t == TK_EOF) return;
         }
     }
 }
@@ -187,7 +192,7 @@ static void translate_one(int number, const std::string &name) {
     }
     setup_buffers_for_file(run.out_file);
     verbose_processing("FORTRAN", input);
-    reset_common_file_state();
+    comreset_file();
     reset_include_file_state();
     translate_file(number);
     finish_output_file();

@@ -11,8 +11,8 @@
 #include "stmt/routine.h"
 #include "symbols/temps.h"
 
-static std::vector<std::string> labels;   // the call's labels, in order
-static symbol *index_temp;                 // taken where the first label is passed
+static std::vector<std::string> labels; // the call's labels, in order
+static symbol *index_temp;              // taken where the first label is passed
 
 void altret_begin() {
     labels.clear();

@@ -5,6 +5,7 @@
 #include "expr/chrexpr.h"
 #include "expr/expr_links.h"
 #include "expr/genexpr.h"
+#include "expr/intrinsic.h"
 #include "expr/xtree.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
@@ -15,7 +16,16 @@
 static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
 
 static bool name_without_args(const xnode *e) {
-    return (e->code == XN_FUNC || e->code == XN_INTRIN) && (!e->right || e->right->code == XN_NOARGS);
+    return (e->code == XN_FUNC || e->code == XN_INTRIN) &&
+           (!e->right || e->right->code == XN_NOARGS);
+}
+
+// A procedure passed as an argument: a function's C name, an intrinsic's wrapper name (sinf_).
+static void procedure_name(const xnode *e, outbuf *ob) {
+    if (e->code == XN_INTRIN)
+        outintrns(e, ob);
+    else
+        ob_puts(cref(e->sym, 1), ob);
 }
 
 // ---- By reference -------------------------------------------------------------------------------
@@ -48,7 +58,7 @@ void gen_byref(const xnode *e, outbuf *ob) {
         ob_putc('&', ob);
         return genexpr(e, 0, ob);
     default:
-        if (name_without_args(e)) return (void)ob_puts(cref(e->sym, 1), ob);
+        if (name_without_args(e)) return procedure_name(e, ob);
         through_temp(e, ob);
     }
 }
@@ -56,7 +66,7 @@ void gen_byref(const xnode *e, outbuf *ob) {
 // CHARACTER data: its address and, unless %REF was written, its length; so one argument
 // becomes two C arguments.
 static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
-    if (name_without_args(e)) return (void)ob_puts(cref(e->sym, 1), ob);
+    if (name_without_args(e)) return procedure_name(e, ob);
     if (cell->type != F_CHAR) return gen_chrexpr(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
     if (data)
@@ -106,7 +116,7 @@ void gen_arglist(const xnode *first, outbuf *ob) {
     if (!ob_enabled(ob)) return;
     ob_puts(tight() ? "(" : "( ", ob);
     bool written = false;
-    const char *comment = nullptr;   // the comment of the argument written last
+    const char *comment = nullptr; // the comment of the argument written last
     for (const xnode *cell = first; cell; cell = cell->right) {
         const xnode *e = cell_expr(cell);
         if (e && e->code == XN_ALTRET2) {

@@ -76,7 +76,8 @@ symbol *assign_record(const char *name, long label) {
 
 std::string assign_macro_name(const symbol *var) {
     std::string name = "AGOTO_";
-    for (const char *p = var->name; *p; ++p) name += (char)toupper((unsigned char)*p);
+    for (const char *p = var->name; *p; ++p)
+        name += (char)toupper((unsigned char)*p);
     return name;
 }
 
@@ -93,17 +94,21 @@ void write_assign_macros(outbuf *ob) {
         if (!table[i].in_goto) continue;
         ob_puts(("#define " + assign_macro_name(table[i].var)).c_str(), ob);
         for (int k = 0; k < table[i].count; ++k)
-            ob_puts(strf(" \\\n\tcase %ld: goto L_%ld;", table[i].labels[k], table[i].labels[k]).c_str(), ob);
+            ob_puts(strf(" \\\n\tcase %ld: goto L_%ld;", table[i].labels[k], table[i].labels[k])
+                        .c_str(),
+                    ob);
         ob_putc('\n', ob);
     }
 }
 
 void write_assign_undefs(outbuf *ob) {
     for (int i = 0; i < used; ++i)
-        if (table[i].in_goto) ob_puts(("#undef\t" + assign_macro_name(table[i].var) + "\n").c_str(), ob);
+        if (table[i].in_goto)
+            ob_puts(("#undef\t" + assign_macro_name(table[i].var) + "\n").c_str(), ob);
 }
 
 void assign_newroutine() {
-    for (int i = 0; i < used; ++i) free(table[i].labels);
+    for (int i = 0; i < used; ++i)
+        free(table[i].labels);
     used = 0;
 }

@@ -13,11 +13,11 @@
 struct outbuf;
 struct xnode;
 
-// ---- Limits -----------------------------------------------------------------------------------
-constexpr long MAX_LABEL = 99999;         // labels are 1..99999
-constexpr int MAX_BRANCH_LABELS = 256;    // labels of one computed or assigned GO TO list
-constexpr int MAX_ASSIGN_VARS = 255;      // variables of the ASSIGN table
-constexpr int MAX_ASSIGN_LABELS = 257;    // labels ASSIGNed to one variable
+// ---- Limits -------------------------------------------------------------------------------------
+constexpr long MAX_LABEL = 99999;      // labels are 1..99999
+constexpr int MAX_BRANCH_LABELS = 256; // labels of one computed or assigned GO TO list
+constexpr int MAX_ASSIGN_VARS = 255;   // variables of the ASSIGN table
+constexpr int MAX_ASSIGN_LABELS = 257; // labels ASSIGNed to one variable
 
 // ---- Labels (labels.cpp) ------------------------------------------------------------------------
 // Validates a label written in a branch ("bad label") and records the reference, so that a DO
@@ -29,7 +29,7 @@ bool altret_seen();
 // The expression parser's labels go through label_ref (installed at the start of every file).
 void install_branch_links();
 
-// ---- Switch statements that jump to labels (switch_lines.cpp) --------------------------------------
+// ---- Switch statements that jump to labels (switch_lines.cpp) -----------------------------------
 // "switch" and the opening parenthesis text on a new line; after the caller's selector, the
 // closing parenthesis text and the opening brace; one case line one level deeper; the closing
 // brace and its newline.
@@ -38,14 +38,14 @@ void switch_open(outbuf *ob);
 void case_line(const std::string &text, outbuf *ob);
 void switch_close(outbuf *ob);
 
-// ---- ASSIGN table (assign_table.cpp) --------------------------------------------------------------
+// ---- ASSIGN table (assign_table.cpp) ------------------------------------------------------------
 // One entry per variable that an ASSIGN (or an assigned GO TO list) names, with its labels in
 // order of first appearance. Emptied at every routine start.
 struct assign_entry {
     symbol *var;
-    long *labels;   // owned
+    long *labels; // owned
     int count;
-    bool in_goto;   // an assigned GO TO without a list jumps through the case-list macro
+    bool in_goto; // an assigned GO TO without a list jumps through the case-list macro
 };
 // Enters label `label` for the variable `name` (looked up or entered, checked, marked used and
 // set); returns the variable.
@@ -55,8 +55,9 @@ const assign_entry *assign_find(const symbol *var);
 // The variable of an ASSIGN or assigned GO TO: looked up or entered, made a scalar variable of
 // its implicit type; anything but an integer variable is an error.
 symbol *assign_variable(const char *name);
-// An assigned GO TO without a list: the variable jumps through the macro that holds its case list, every label ASSIGNed to it anywhere in the routine, so that
-// labels ASSIGNed later in the text are reached too.
+// An assigned GO TO without a list: the variable jumps through the macro that holds its case
+// list, every label ASSIGNed to it anywhere in the routine, so that labels ASSIGNed later in the
+// text are reached too.
 void assign_goto_macro(symbol *var);
 std::string assign_macro_name(const symbol *var);
 // END: a variable that such a GO TO names and no ASSIGN does is an error.
@@ -66,7 +67,7 @@ void write_assign_macros(outbuf *ob);
 void write_assign_undefs(outbuf *ob);
 void assign_newroutine();
 
-// ---- Statements (goto_stmt.cpp, assign_label.cpp, if_stmt.cpp, arith_if.cpp, select_case.cpp) ----
+// ---- Statements (goto_stmt.cpp, assign_label.cpp, if_stmt.cpp, arith_if.cpp, select_case.cpp) ---
 // GO TO after its keyword. True when control never goes on to the next statement (unconditional
 // and assigned GO TO); false for a computed GO TO, which falls through when its index matches no
 // label.

@@ -30,7 +30,8 @@ static symbol *subroutine(const char *name) {
 // CALL _nulsub_ is dropped: the statement must end, and nothing is written.
 static int null_call() {
     int c = peek_char();
-    if (c != '\n' && c != ';' && c != TK_EOF) errorf("unexpected char(s) following statement: %c", c);
+    if (c != '\n' && c != ';' && c != TK_EOF)
+        errorf("unexpected char(s) following statement: %c", c);
     return 1;
 }
 
@@ -43,7 +44,8 @@ int call_stmt() {
     altret_reset();
     xnode *call = fnode(s, parse_args(s));
     bool altrets = altret_seen();
-    if (altrets && s->type != F_SUBR) error("can't have alternate return from function called as subr");
+    if (altrets && s->type != F_SUBR)
+        error("can't have alternate return from function called as subr");
     bool braces = altrets && logif_body();
     newline_indent(0, Hold);
     if (braces) ob_puts("{ ", Hold);

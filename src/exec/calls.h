@@ -19,7 +19,7 @@ void external_stmt();
 // A name not yet classified becomes a procedure; a name of another class is an error.
 void make_procedure(symbol *s);
 
-// ---- Function references and argument lists (funcref.cpp, arguments.cpp, descr_args.cpp) -------------
+// ---- Function references and argument lists (funcref.cpp, arguments.cpp, descr_args.cpp) --------
 // A function or subroutine reference: its name (through its pointer for a dummy procedure) and
 // its argument list.
 void gen_funcref(const xnode *ref, outbuf *ob);
@@ -32,7 +32,7 @@ void gen_byref(const xnode *e, outbuf *ob);
 // %DESCR(x): a descriptor temporary filled by the run-time macro of the argument's form.
 void gen_descr(const xnode *cell, outbuf *ob);
 
-// ---- Alternate returns (altret.cpp) ---------------------------------------------------------------
+// ---- Alternate returns (altret.cpp) -------------------------------------------------------------
 // The labels of the call being written are collected while its arguments are written; the
 // return-index temporary is taken where the first is passed.
 void altret_begin();

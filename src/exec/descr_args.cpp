@@ -17,12 +17,19 @@ static char type_letter(int type, bool array) {
     if (type == F_INT1) return 'B';
     if (typ_is_int(type)) return array ? 'L' : 'I';
     switch (type) {
-    case F_REAL: return array ? 'F' : 'R';
-    case F_DBL: return 'D';
-    case F_QUAD: return 'Q';
-    case F_CPLX: case F_DCPLX: return 'Z';
-    case F_CHAR: return array ? 'T' : 0;
-    default: return 0;
+    case F_REAL:
+        return array ? 'F' : 'R';
+    case F_DBL:
+        return 'D';
+    case F_QUAD:
+        return 'Q';
+    case F_CPLX:
+    case F_DCPLX:
+        return 'Z';
+    case F_CHAR:
+        return array ? 'T' : 0;
+    default:
+        return 0;
     }
 }
 
@@ -30,7 +37,8 @@ static char type_letter(int type, bool array) {
 static void array_count(const symbol *a, outbuf *ob) {
     const dataobj *d = sym_data(a);
     if (a->flags & SF_DUMMY) {
-        if (!d || (d->aflags & AF_VARBOUNDS)) error("%DESCR of an adjustable array not translated yet");
+        if (!d || (d->aflags & AF_VARBOUNDS))
+            error("%DESCR of an adjustable array not translated yet");
         ob_puts(strf("(size_t)%d,", (int)d->nelem).c_str(), ob);
     } else if (a->flags & SF_BYADDR) {
         ob_puts(strf("%ld,", (long)xlink.object_size(a)).c_str(), ob);
@@ -46,7 +54,8 @@ void gen_descr(const xnode *cell, outbuf *ob) {
     bool array = e->code == XN_ARRAY && xn_has(e, XF_WHOLE);
     char letter = type_letter(cell->type, array);
     if (!letter && array) warn1("unsupported %DESCR() type, DESCRA(,,,DTYPE_U) gen'd");
-    if (!letter && !array && cell->type != F_CHAR) warn1("unsupported %DESCR() type, DESCRU() gen'd");
+    if (!letter && !array && cell->type != F_CHAR)
+        warn1("unsupported %DESCR() type, DESCRU() gen'd");
     if (!letter) letter = 'U';
     if (array) {
         ob_puts(("DESCRA(" + d + ",").c_str(), ob);
@@ -54,7 +63,8 @@ void gen_descr(const xnode *cell, outbuf *ob) {
         ob_putc(',', ob);
         array_count(e->sym, ob);
         ob_puts(strf("DTYPE_%c)", letter).c_str(), ob);
-    } else if (e->type == F_CHAR && (e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR)) {
+    } else if (e->type == F_CHAR &&
+               (e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR)) {
         ob_puts(("DESCRC(" + d + ",").c_str(), ob);
         gen_chraddr(e, ob);
         ob_putc(',', ob);

@@ -40,7 +40,8 @@ xnode *do_control() {
         next_token(tok);
         incr = parse_arith();
         if (!incr) error("expecting do (implied) increment");
-        if (isconst(incr, false) && eval_expr(incr) == 0) warn1("given do incr expr evaluates to '0'");
+        if (isconst(incr, false) && eval_expr(incr) == 0)
+            warn1("given do incr expr evaluates to '0'");
     }
     if (!incr) incr = digit_leaf(1, typ_default_int());
     xnode *init = control_cell(XN_DOINIT, start);
@@ -73,11 +74,11 @@ void do_stmt() {
 struct loop {
     symbol *var;
     const xnode *start, *extra, *limit, *incr;
-    bool integer;        // the loop variable is an integer
-    bool incr_const;     // a constant increment of an integer loop: its value is known
-    long incr_value;     // that value; 0 counts as a positive step
-    symbol *reduced;     // -DO=r: the reduced index variable
-    symbol *test;        // the limit's test variable (without -DO=t)
+    bool integer;    // the loop variable is an integer
+    bool incr_const; // a constant increment of an integer loop: its value is known
+    long incr_value; // that value; 0 counts as a positive step
+    symbol *reduced; // -DO=r: the reduced index variable
+    symbol *test;    // the limit's test variable (without -DO=t)
 };
 
 static loop read_chain(const xnode *control) {
@@ -95,7 +96,8 @@ static loop read_chain(const xnode *control) {
     lp.integer = typ_is_int(lp.var->type);
     lp.incr_const = lp.integer && isconst(lp.incr, false);
     if (lp.incr_const)
-        lp.incr_value = typ_is_int(lp.incr->type) ? (long)eval_lexpr64(lp.incr) : (long)eval_expr(lp.incr);
+        lp.incr_value =
+            typ_is_int(lp.incr->type) ? (long)eval_lexpr64(lp.incr) : (long)eval_expr(lp.incr);
     return lp;
 }
 
@@ -193,12 +195,14 @@ static void var_from_reduced(const loop &lp, outbuf *ob) {
     ob_puts("+1", ob);
 }
 
-// ---- The default head ----------------------------------------------------------------------------
+// ---- The default head
+// ----------------------------------------------------------------------------
 
 // -DO=4: a loop that runs at least once anyway needs no first-trip flag.
 static bool needs_first_trip(const loop &lp) {
     if (!opt_on(OPT_DO, '4')) return false;
-    if (!isconst(lp.start, false) || !isconst(lp.limit, false) || !isconst(lp.incr, false)) return true;
+    if (!isconst(lp.start, false) || !isconst(lp.limit, false) || !isconst(lp.incr, false))
+        return true;
     double s = eval_expr(lp.start), l = eval_expr(lp.limit), d = eval_expr(lp.incr);
     if (lp.integer) d = lp.incr_value;
     bool up = d >= 0;
@@ -291,7 +295,8 @@ void do_head(xnode *control, bool reduce, int delta, outbuf *ob) {
     if (lp.reduced && !c_style) reduced_line(lp, delta, ob);
 }
 
-// ---- The trip-count head of -DO=7 ----------------------------------------------------------------
+// ---- The trip-count head of -DO=7
+// ----------------------------------------------------------------
 
 void do_head77(xnode *control, bool reduce, int delta, outbuf *ob) {
     loop lp = read_chain(control);

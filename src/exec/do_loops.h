@@ -8,8 +8,8 @@
 struct outbuf;
 struct xnode;
 
-// ---- Limits -----------------------------------------------------------------------------------
-constexpr int MAX_DO_DEPTH = 39;   // DO stack entries: the 40th nested loop ends the run
+// ---- Limits -------------------------------------------------------------------------------------
+constexpr int MAX_DO_DEPTH = 39; // DO stack entries: the 40th nested loop ends the run
 
 // A DO control chain is a list of cells linked through `right` (xtree.h): XN_DOVAR (the loop
 // variable's symbol, its type), XN_DOINIT (the start value; a second XN_DOINIT may hold an extra
@@ -24,7 +24,7 @@ void do_stmt();
 void dowhile_stmt();
 void loop_stmt(outbuf *ob);
 
-// ---- Loop control and heads (also for implied DO loops) ------------------------------------------
+// ---- Loop control and heads (also for implied DO loops) -----------------------------------------
 // The control chain from the start value on: XN_DOINIT, XN_DOLIMIT, XN_DOINCR.
 xnode *do_control();
 // The loop head of the control chain `control` (XN_DOVAR first): the default form, and the
@@ -48,5 +48,8 @@ void do_check(symbol *s);
 // The leaf of an active loop variable that `subscript` adds with a plus sign, re-pointed to the
 // loop's reduced index variable; null when there is none.
 xnode *do_reduced(xnode *subscript);
-// Routine start: the stack is emptied and the trip-count scratch names forgotten.
+// Routine start: the stack is emptied.
 void do_newroutine();
+// Array subscripts reach do_reduced through the arrays module's hook (installed at the start of
+// every file).
+void install_do_links();

@@ -5,12 +5,13 @@
 #include "expr/xtree.h"
 #include "options/settings.h"
 #include "stmt/routine.h"
+#include "symbols/arrays.h"
 
 struct do_entry {
-    symbol *var;      // the loop variable
-    symbol *reduced;  // its reduced index variable, or null
-    symbol *test;     // the limit's test variable, or null
-    int level;        // control-stack level of a statement loop; 0 for an implied DO
+    symbol *var;     // the loop variable
+    symbol *reduced; // its reduced index variable, or null
+    symbol *test;    // the limit's test variable, or null
+    int level;       // control-stack level of a statement loop; 0 for an implied DO
 };
 
 static do_entry stack[MAX_DO_DEPTH];
@@ -27,7 +28,8 @@ void do_pop() {
 }
 
 void do_loop_closed() {
-    while (depth > 0 && stack[depth - 1].level == 0) --depth;
+    while (depth > 0 && stack[depth - 1].level == 0)
+        --depth;
     if (depth > 0 && stack[depth - 1].level > cs.top) --depth;
 }
 
@@ -56,3 +58,5 @@ xnode *do_reduced(xnode *subscript) {
 }
 
 void do_newroutine() { depth = 0; }
+
+void install_do_links() { subscript_do_reduced = do_reduced; }

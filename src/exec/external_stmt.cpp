@@ -9,11 +9,7 @@
 
 void make_procedure(symbol *s) {
     if (s->cls == CL_NONE) {
-        if (dataobj *d = sym_data(s)) {   // a procedure's obj is its prototype record
-            free_dims(d->dims);
-            delete d;
-            s->obj = nullptr;
-        }
+        drop_dataobj(s);   // a procedure's obj is its prototype record
         s->cls = CL_PROC;
     }
     if (s->cls != CL_PROC) error("name used in conflicting classification");

@@ -6,7 +6,7 @@
 
 void gen_funcref(const xnode *ref, outbuf *ob) {
     const symbol *s = ref->sym;
-    bool pointer = s->flags & SF_BYADDR;   // a dummy procedure
+    bool pointer = s->flags & SF_BYADDR; // a dummy procedure
     if (pointer) ob_puts("(*", ob);
     ob_puts(cref(s, 1), ob);
     if (pointer) ob_putc(')', ob);

@@ -54,7 +54,8 @@ static void computed() {
     if (narrow) ob_putc(')', Hold);
     switch_open(Hold);
     end_statement();
-    for (int k = 0; k < n; ++k) case_line(strf("case %d: goto L_%ld;", k + 1, labels[k]), Hold);
+    for (int k = 0; k < n; ++k)
+        case_line(strf("case %d: goto L_%ld;", k + 1, labels[k]), Hold);
     switch_close(Hold);
 }
 
@@ -97,7 +98,8 @@ static void assigned() {
     int n = label_list(labels, "too many labels in assigned goto");
     if (next_token(tok) != ')') error("unexpected character(s)");
     if (absent)
-        for (int k = 0; k < n; ++k) assign_record(name.c_str(), labels[k]);
+        for (int k = 0; k < n; ++k)
+            assign_record(name.c_str(), labels[k]);
     assigned_head(var);
     for (int k = 0; k < n; ++k)
         if (std::find(labels, labels + k, labels[k]) == labels + k)
@@ -107,9 +109,16 @@ static void assigned() {
 
 bool goto_stmt() {
     switch (peek_token()) {
-    case TK_INT: unconditional(); return true;
-    case '(': computed(); return false;
-    case TK_NAME: assigned(); return true;
-    default: error("unexpected character(s)");
+    case TK_INT:
+        unconditional();
+        return true;
+    case '(':
+        computed();
+        return false;
+    case TK_NAME:
+        assigned();
+        return true;
+    default:
+        error("unexpected character(s)");
     }
 }

@@ -92,7 +92,8 @@ static bool then_follows() {
 // The driver checks the construct name and ends the statement.
 void elseif_line() {
     xnode *cond = parenthesized_condition();
-    if (!then_follows() && !(harris() && peek_token() == TK_EOS)) error("missing THEN after elseif");
+    if (!then_follows() && !(harris() && peek_token() == TK_EOS))
+        error("missing THEN after elseif");
     close_before_else(-1, Hold);
     ob_puts("else if", Hold);
     write_condition(cond, Hold);

@@ -8,7 +8,7 @@
 #include "expr/expr_links.h"
 #include "stmt/routine.h"
 
-static bool altret_labels;   // an alternate-return label was read since altret_reset
+static bool altret_labels; // an alternate-return label was read since altret_reset
 
 long label_ref(const char *text) {
     size_t n = strlen(text);

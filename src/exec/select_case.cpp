@@ -17,25 +17,25 @@
 #include "output/outbuf.h"
 #include "stmt/braces.h"
 #include "stmt/classify.h"
-#include "symbols/symbol.h"
 #include "stmt/routine.h"
+#include "symbols/symbol.h"
 #include "symbols/temps.h"
 
 constexpr int PARK_BUFFER_SIZE = 16384;
 
 // One open SELECT CASE construct.
 struct select_state {
-    int level;            // its control-stack level
-    xnode *selector;      // what the CASEs compare (routine pool): the temporary, or in place
-    int type_class;       // F_CHAR, F_INT4 or F_LOG4
-    bool case_written;    // a CASE test has opened a block
-    bool default_seen;    // CASE DEFAULT has been read
-    bool in_default;      // the default's body is being written
-    outbuf *parked;       // while in_default: the routine's text before the default's body
-    outbuf *body;         // the default's body
+    int level;         // its control-stack level
+    xnode *selector;   // what the CASEs compare (routine pool): the temporary, or in place
+    int type_class;    // F_CHAR, F_INT4 or F_LOG4
+    bool case_written; // a CASE test has opened a block
+    bool default_seen; // CASE DEFAULT has been read
+    bool in_default;   // the default's body is being written
+    outbuf *parked;    // while in_default: the routine's text before the default's body
+    outbuf *body;      // the default's body
 };
 static std::vector<select_state> selects;
-static std::vector<outbuf *> spare;   // buffers for parked text, two per nesting depth
+static std::vector<outbuf *> spare; // buffers for parked text, two per nesting depth
 
 static outbuf *park_buffer(size_t index) {
     while (spare.size() <= index) {
@@ -50,7 +50,8 @@ static outbuf *park_buffer(size_t index) {
 // The construct of the innermost SELECT on the control stack; constructs that an error left
 // behind are dropped. Null when the SELECT statement itself failed.
 static select_state *current() {
-    while (!selects.empty() && selects.back().level > cs.top) selects.pop_back();
+    while (!selects.empty() && selects.back().level > cs.top)
+        selects.pop_back();
     if (selects.empty() || selects.back().level != cs.top) return nullptr;
     return &selects.back();
 }
@@ -61,7 +62,8 @@ static int type_class(int type) {
     return F_LOG4;
 }
 
-// ---- SELECT CASE (e) ------------------------------------------------------------------------------
+// ---- SELECT CASE (e)
+// ------------------------------------------------------------------------------
 
 // The temporary that holds the selector: INTEGER*4 (INTEGER*8 for an INTEGER*8 selector),
 // LOGICAL*4, or a string of the selector's own length, so that no CASE sees it cut. A CHARACTER
@@ -97,7 +99,8 @@ void select_stmt() {
     end_statement();
 }
 
-// ---- Setting the default's body aside -------------------------------------------------------------
+// ---- Setting the default's body aside
+// -------------------------------------------------------------
 
 static void park_before_default(select_state &s) {
     size_t depth = 2 * (&s - selects.data());
@@ -130,7 +133,8 @@ static xnode *case_value(const select_state &s) {
     xnode *v = parse_expr();
     if (!v) error("expecting case range value");
     if (type_class(v->type) != s.type_class)
-        error_continue(strf("expecting %s CASE type, not %s", typ_fname(s.type_class), typ_fname(v->type)));
+        error_continue(
+            strf("expecting %s CASE type, not %s", typ_fname(s.type_class), typ_fname(v->type)));
     if (!xn_has(v, XF_CONST)) error_continue("expecting constant CASE expression");
     return v;
 }
@@ -196,7 +200,8 @@ void case_stmt() {
     s->case_written = true;
 }
 
-// ---- CASE DEFAULT and END SELECT ------------------------------------------------------------------
+// ---- CASE DEFAULT and END SELECT
+// ------------------------------------------------------------------
 
 void case_default() {
     select_state *s = current();

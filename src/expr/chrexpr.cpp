@@ -1,12 +1,14 @@
 // src/expr/chrexpr.cpp - CHARACTER operands of the run-time string routines: NUL-terminated
 // data by address, fixed-length data through nSTR, ntS and STR1 copies, constants as literals,
 // numbers viewed as characters, and the value of one character.
+#include <cstring>
 #include <string>
 
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
 #include "expr/expr_links.h"
 #include "expr/gen_internal.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/temps.h"
@@ -56,6 +58,23 @@ static void gen_number_view(const xnode *x, outbuf *ob)
         gen_STR1(x, ob);
 }
 
+// A CHARACTER function's value lives in one static buffer per function, so each reference is
+// copied into a string temporary before it meets another one (F(1)//F(2), F(1).EQ.F(2)). The
+// copy has the length the caller declares, which also gives a CHARACTER*(*) function's value
+// that length; where the caller knows none, the value is taken from the function's buffer.
+static void gen_funcvalue(const xnode *t, outbuf *ob)
+{
+    if (t->len < 1 || t->len > CHRLEN_MAX) {
+        gen_dclobj(t, ob);
+        return;
+    }
+    ob_puts("nSTR(", ob);
+    ob_puts(cref(getstrtmp(t->len), 1), ob);
+    ob_putc(',', ob);
+    gen_dclobj(t, ob);
+    ob_puts(strf(",%d)", t->len).c_str(), ob);
+}
+
 void gen_chrexpr(const xnode *t, outbuf *ob)
 {
     if (!t || !ob_enabled(ob)) return;
@@ -72,6 +91,7 @@ void gen_chrexpr(const xnode *t, outbuf *ob)
     case XN_CONCAT: gen_concat(t, 0, ob); break;
     case XN_TOCHAR: gen_number_view(t->right, ob); break;
     case XN_CTEXT: ob_puts(t->text, ob); break;
+    case XN_FUNC: gen_funcvalue(t, ob); break;
     default:
         if (gen_name_leaf(t))
             gen_dclobj(t, ob);
@@ -141,6 +161,15 @@ void gen_STR1(const xnode *t, outbuf *ob)
 
 void gen_chrbyte(const xnode *t, outbuf *ob)
 {
+    const char *cname = intr_cname(t);
+    if (cname && (strcmp(cname, "itochr") == 0 || strcmp(cname, "sitochr") == 0)) {
+        // CHAR(n): the value is n itself.
+        ob_putc('(', ob);
+        const xnode *e = t->right ? t->right->left : nullptr;
+        genexpr(e && e->code == XN_COMMENT ? e->right : e, 1, ob);
+        ob_putc(')', ob);
+        return;
+    }
     if (t->code == XN_STR || t->code == XN_HOLL) {
         gen_char_const((unsigned char)t->text[0], ob);
         return;

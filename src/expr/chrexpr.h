@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct outbuf;
 struct symbol;
@@ -21,7 +22,8 @@ void gen_chrexpr(const xnode *t, outbuf *ob);
 void gen_ntstr(const xnode *t, outbuf *ob);
 // A one-character string: STR1(tmp, the character's value).
 void gen_STR1(const xnode *t, outbuf *ob);
-// The numeric value of a one-character operand: 'A' for a constant, else ichar(c).
+// The numeric value of a one-character operand: 'A' for a constant, (n) for CHAR(n), else
+// ichar(c).
 void gen_chrbyte(const xnode *t, outbuf *ob);
 // A concatenation as an operand; `n` is the length the caller wants, or 0. Constants are
 // joined ("AB"); otherwise f_concat(&_c[0],...,NULL), or a string temporary filled by
@@ -48,6 +50,9 @@ void gen_cstring(const char *text, int n, outbuf *ob);
 void gen_parstr(const char *value, int n, outbuf *ob);
 // The number of characters a C string or character literal text stands for.
 int cstrlen(const char *ctext);
+// The characters a CHARACTER named constant's stored C text stands for (quotes dropped, escapes
+// decoded); false when it has no value.
+bool param_chars(const symbol *s, std::string &out);
 
 // ---- Lengths -----------------------------------------------------------------------------------
 // The C expression of a CHARACTER tree's length.

@@ -39,10 +39,9 @@ static void flatten(const xnode *t, operands &ops)
 static bool char_constant(const xnode *x) { return x->code == XN_STR || x->code == XN_HOLL; }
 static bool char_param(const xnode *x) { return x->code == XN_PARAM && x->type == F_CHAR; }
 
-// The characters a named constant's stored C text stands for: quotes dropped, escapes decoded.
-static bool param_chars(const xnode *x, std::string &out)
+bool param_chars(const symbol *s, std::string &out)
 {
-    const char *p = xlink.param_text(x->sym);
+    const char *p = xlink.param_text(s);
     if (!p || !*p) return false;
     char quote = *p++;
     static const char letters[] = "afnrt", codes[] = "\a\f\n\r\t";
@@ -74,7 +73,7 @@ static bool constant_chars(const xnode *x, joinable j, std::string &out)
         out = x->text;
         return true;
     }
-    if (char_param(x)) return j.params && param_chars(x, out);
+    if (char_param(x)) return j.params && param_chars(x->sym, out);
     bool number = x->code == XN_NUM || x->code == XN_HEX || x->code == XN_OCT || xn_digit(x->code);
     if (!j.numbers || !number || !typ_is_int(x->type)) return false;
     out = std::string(1, (char)eval_lexpr(x));

@@ -1,20 +1,23 @@
 // src/expr/cstring.cpp - C string literals: from the raw text of a character constant, from the
 // stored C text of a named constant, and the count of characters a literal stands for.
+#include <cstring>
 #include <string>
 
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
-#include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/symbol.h"
 
 // n as a count of characters to write exactly, or 0 for the whole text.
 static int exact_count(int n) { return n == CHRLEN_ASSUMED ? 0 : n; }
 
-// One character of a literal in C notation.
-static std::string literal_char(unsigned char c)
+// One character of a literal in C notation. Control characters are written in octal with
+// three digits, so that a digit after them is not read into the escape; a DG <NUL> inside a
+// string (code 2) stays code 2. A '?' after a '?' is escaped when a trigraph character follows,
+// so that a strict ISO C compiler does not replace "??=" and its kind.
+static std::string literal_char(const char *p, const char *start)
 {
-    bool dg = opts.vendor == VND_DG || opts.vendor == VND_DG5;
+    unsigned char c = (unsigned char)*p;
     switch (c) {
     case 7: return "\\a";
     case '\t': return "\t";
@@ -23,11 +26,11 @@ static std::string literal_char(unsigned char c)
     case '\r': return "\\r";
     case '"': return "\\\"";
     case '\\': return "\\\\";
+    case '?':
+        if (p > start && p[-1] == '?' && p[1] && strchr("=(/)'<!>-", p[1])) return "\\?";
+        return "?";
     default: break;
     }
-    // DG <NUL> inside a string (code 2): a NUL in C; three octal digits so that a digit after
-    // it is not read into the escape.
-    if (c == 2 && dg) return "\\000";
     if ((c >= 32 && c <= 126) || c >= 128) return std::string(1, (char)c);
     return strf("\\%03o", (unsigned)c);
 }
@@ -37,7 +40,8 @@ void gen_cstring(const char *text, int n, outbuf *ob)
     n = exact_count(n);
     std::string lit = "\"";
     int count = 0;
-    for (const char *p = text ? text : ""; *p && (!n || count < n); p++, count++) lit += literal_char((unsigned char)*p);
+    const char *start = text ? text : "";
+    for (const char *p = start; *p && (!n || count < n); p++, count++) lit += literal_char(p, start);
     if (n && count < n) lit.append(n - count, ' ');
     lit += '"';
     ob_puts(lit.c_str(), ob);

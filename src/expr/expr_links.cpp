@@ -5,7 +5,9 @@
 
 #include "diag/diag.h"
 #include "expr/genexpr.h"
+#include "expr/intrinsic.h"
 #include "expr/xtree.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 
 static void no_temps() {}
@@ -21,15 +23,6 @@ static int64_t type_size(const symbol *s)
 
 static int64_t text_size(const xnode *str) { return (int64_t)strlen(str->text) + 1; }
 static bool never() { return false; }
-static bool no_intrinsic(symbol *) { return false; }
-static xnode *call_stays(symbol *s, xnode *args)
-{
-    xnode *n = lnode(XN_INTRIN, s->type, s);
-    n->right = args;
-    return n;
-}
-static xnode *intrinsic_name(symbol *s) { return lnode(XN_INTRIN, s->type, s); }
-static int no_argtype(const symbol *) { return 0; }
 static void no_proto(symbol *) {}
 static bool no_prototype(const symbol *) { return false; }
 static bool no_proto_arg(symbol *, int, xnode *) { return false; }
@@ -56,6 +49,21 @@ static void call_by_value(const xnode *ref, outbuf *ob)
             if (cell->right) ob_putc(',', ob);
         }
     ob_putc(')', ob);
+}
+
+// ( a, b ): the arguments by value, each through the cast writer.
+static void arglist_by_value(const xnode *args, outbuf *ob)
+{
+    bool tight = opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j'));
+    ob_puts(tight ? "(" : "( ", ob);
+    for (const xnode *cell = args; cell; cell = cell->right) {
+        const xnode *e = cell->left && cell->left->code == XN_COMMENT ? cell->left->right : cell->left;
+        genexpr(e, 1, ob);
+        if (!cell->right) break;
+        ob_puts(tight ? "," : ", ", ob);
+        gen_break(ob);
+    }
+    ob_puts(tight ? ")" : " )", ob);
 }
 
 // &x for a variable (x for a by-address dummy), a for a whole array, &a[..] for an element.
@@ -92,10 +100,10 @@ static const expr_links standins = {
     .object_size = type_size,
     .ctext_size = text_size,
     .in_executable = never,
-    .intrinsic_lookup = no_intrinsic,
-    .intrinsic_call = call_stays,
-    .intrinsic_arg = intrinsic_name,
-    .intrinsic_argtype = no_argtype,
+    .intrinsic_lookup = intr_lookup,
+    .intrinsic_call = intr_call,
+    .intrinsic_arg = intr_asarg,
+    .intrinsic_argtype = spfargtyp,
     .proto_use = no_proto,
     .has_prototype = no_prototype,
     .proto_arg = no_proto_arg,
@@ -109,7 +117,8 @@ static const expr_links standins = {
     .complex_used = nothing,
     .inline_comment = no_comment,
     .write_funcref = call_by_value,
-    .write_intrinsic = call_by_value,
+    .write_intrinsic = outintrns,
+    .write_arglist = arglist_by_value,
     .write_byref = byref_object,
     .write_subscripts = no_subscripts,
     .write_member = no_member_text,

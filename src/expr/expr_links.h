@@ -65,6 +65,8 @@ struct expr_links {
     void (*write_funcref)(const xnode *ref, outbuf *ob);
     // Intrinsics: an intrinsic reference that stays a call (XN_INTRIN).
     void (*write_intrinsic)(const xnode *ref, outbuf *ob);
+    // Calls: a parenthesised argument list, "( a, b )" (the stand-in writes by-value cells).
+    void (*write_arglist)(const xnode *args, outbuf *ob);
     // Calls: an operand passed by reference (&x, a temporary's address for a value).
     void (*write_byref)(const xnode *arg, outbuf *ob);
     // Arrays: the subscripts of an element after its C reference ([j-1][i-1], (j,i)).

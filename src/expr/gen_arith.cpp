@@ -142,6 +142,17 @@ void gen_operand(const xnode *t, outbuf *ob)
     genexpr(t, 0, ob);
 }
 
+// ISHFT to the right is a logical shift: the left operand of ">>" is shifted as unsigned.
+static const char *unsigned_cast(int type)
+{
+    switch (type) {
+    case F_INT1: return "(unsigned char)";
+    case F_INT2: return "(unsigned short)";
+    case F_INT8: return "(unsigned long long)";
+    default: return "(unsigned long)";
+    }
+}
+
 // One operand of a binary operator `op`: Cray-style pointers as integers, a Hollerith as the
 // other operand's type.
 static void gen_side(const xnode *op, const xnode *x, const xnode *other, outbuf *ob)
@@ -152,6 +163,7 @@ static void gen_side(const xnode *op, const xnode *x, const xnode *other, outbuf
         return;
     }
     if (cray_pointer(x)) ob_puts("(long)", ob);
+    if (op->code == XN_SHR && x == op->left) ob_puts(unsigned_cast(op->type), ob);
     gen_operand(x, ob);
 }
 

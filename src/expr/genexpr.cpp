@@ -145,6 +145,10 @@ static void gen_other(const xnode *t, int whole, outbuf *ob)
     case XN_LEN: gen_len(t, ob); return;
     case XN_CAST: case XN_SFCAST: gen_cast(t, whole, ob); return;
     case XN_LOC: gen_loc(t, ob); return;
+    case XN_VAREND:   // end of a MAX/MIN list: SEND, IEND, FEND
+        ob_putc(t->type == F_INT2 ? 'S' : t->type == F_INT4 || t->type == F_INT8 ? 'I' : 'F', ob);
+        ob_puts("END", ob);
+        return;
     default: break;
     }
     if (gen_special_leaf(t, ob)) return;

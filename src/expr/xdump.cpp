@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/intrinsic.h"
 #include "expr/xtree.h"
 
 static const char *type_tag(int type)
@@ -19,6 +20,7 @@ static std::string head(const xnode *n)
     std::string h = xn_name(n->code);
     char link = xn_link(n->code);
     if (link == 'S' && n->sym) h += std::string(":") + n->sym->name;
+    if (link == 'I' && n->spf) h += std::string(":") + (n->spf->name ? n->spf->name : n->spf->cname);
     if (link == 'T' && n->text) h += std::string(":") + n->text;
     return h;
 }

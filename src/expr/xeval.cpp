@@ -60,6 +60,16 @@ static int64_t int_power(int64_t a, int64_t n, int type)
     return result;
 }
 
+// ISHFT to the right: the bits of the type's width shifted as an unsigned value.
+static int64_t logical_shr(int64_t a, int shift, int type)
+{
+    int bits = typ_size(type) * 8;
+    uint64_t mask = bits >= 64 || bits <= 0 ? ~0ULL : (1ULL << bits) - 1;
+    uint64_t v = ((uint64_t)a & mask) >> shift;
+    if (bits > 0 && bits < 64 && (v >> (bits - 1)) & 1) v |= ~mask;   // sign of the type's width
+    return (int64_t)v;
+}
+
 static int64_t int_op(const xnode *n, int64_t a, int64_t b)
 {
     int64_t r = 0;
@@ -79,7 +89,7 @@ static int64_t int_op(const xnode *n, int64_t a, int64_t b)
     case XN_BAND: return a & b;
     case XN_BOR: return a | b;
     case XN_BXOR: return a ^ b;
-    case XN_SHR: return a >> shift;
+    case XN_SHR: return logical_shr(a, shift, type);
     case XN_SHL: return wrap_width((uint64_t)a << shift, type);
     case XN_POWER: return int_power(a, b, type);
     case XN_AND: return a != 0 && b != 0;

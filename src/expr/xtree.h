@@ -13,6 +13,8 @@
 
 #include "symbols/symbol.h"
 
+struct intr_specific;   // intrinsic.h
+
 // ---- Limits -------------------------------------------------------------------------------
 constexpr int XT_BLOCK_NODES = 2048;   // nodes per pool block
 constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
@@ -20,7 +22,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
 // ---- Node kinds -----------------------------------------------------------------------------
 // Operator nodes carry their operator's token class, name leaves their symbol's classification,
 // the other kinds are numbered from 1907 up. Columns: name, number, debug name, what `left`
-// holds (S symbol, N node, T text, - nothing).
+// holds (S symbol, I intrinsic specific record, N node, T text, - nothing).
 #define XN_KINDS(X)                                                                        \
     X(XN_ARRAY, 1, "array", 'S')        /* array element; whole array with XF_WHOLE */      \
     X(XN_VAR, 3, "var", 'S')            /* scalar variable; right: member path */           \
@@ -29,7 +31,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_SFUNC, 8, "sfunc", 'S')        /* statement-function reference; right: args */     \
     X(XN_FUNC, 11, "func", 'S')         /* external function reference; right: args */      \
     X(XN_STRUCTCON, 12, "structcon", 'S') /* derived-type constructor; right: args */       \
-    X(XN_INTRIN, 13, "intrin", 'S')     /* intrinsic that stays a call; right: args */      \
+    X(XN_INTRIN, 13, "intrin", 'I')     /* intrinsic that stays a call; right: args */      \
     X(XN_REM, 37, "%", 'N')             /* remainder */                                     \
     X(XN_BAND, 38, "&", 'N')            /* bitwise and */                                   \
     X(XN_PAREN, 40, "()", '-')          /* parentheses of the source; right: inner */       \
@@ -70,6 +72,8 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_ARGDESCR, 1907, "argdescr", 'N') /* argument passed by descriptor (%DESCR) */      \
     X(XN_ARGREFC, 1908, "argrefc", 'N') /* CHARACTER by reference without length (%REF) */  \
     X(XN_TOCHAR, 1909, "tochar", '-')   /* right viewed as CHARACTER of length len */       \
+    X(XN_VAREND, 1911, "varend", '-')   /* end marker of a MAX/MIN list of 3 or more */     \
+    X(XN_VARARGS, 1912, "varargs", '-') /* right: the argument list of such a call */       \
     X(XN_ALTRET2, 1913, "altret2", 'T') /* later alternate-return label of a call */        \
     X(XN_ALTRET, 1914, "altret", 'T')   /* first alternate-return label of a call */        \
     X(XN_ARGVAL, 1917, "argval", 'N')   /* argument passed by value */                      \
@@ -127,6 +131,7 @@ struct xnode {
     union {
         xnode *left;        // left operand; element of a list cell
         symbol *sym;        // the symbol of a name leaf
+        const intr_specific *spf;   // the specific function of an XN_INTRIN node
         char *text;         // the text of a constant
     };
     xnode *right;           // right operand, unary operand, subscripts or arguments, next cell

@@ -179,7 +179,8 @@ xnode *findref(const symbol *s, xnode *t)
 {
     auto enter = [](const xnode *n) -> char {
         if (n->xflags & XF_CONST) return 0;
-        if (n->code == XN_TOCHAR || n->code == XN_CAST || n->code == XN_COMMENT) return 'r';
+        if (n->code == XN_TOCHAR || n->code == XN_CAST || n->code == XN_COMMENT || n->code == XN_VARARGS)
+            return 'r';
         if (n->code == XN_ARRAY || is_funcref(n->code)) return 'r';
         if (chained_right(n->code) && n->code != XN_LIST) return 'l';
         return expr_links_of(n);

@@ -7,11 +7,13 @@
 #include "exec/branches.h"
 #include "options/settings.h"
 #include "input/token.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "storage/common.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -81,19 +83,24 @@ static void routine_header(bool fragment) {
     }
 }
 
-static void local_declarations() {
+static bool main_routine(bool fragment) { return rt.unit_kind == SC_PROGRAM && !fragment; }
+
+static void local_declarations(bool fragment) {
     declare_by_type(Passthru);
     write_array_macros(Passthru);
     write_globalref_decls(Passthru);
     write_alloc_decls(Passthru);
+    if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
+    gen_fmts(Passthru);
     write_chrtmp_decls(Passthru);
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
+    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
     ob_putc('\n', Passthru);
 }
 
@@ -127,8 +134,9 @@ static void assemble(bool fragment) {
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
     write_assign_macros(Passthru);
+    gencomdecls(main_routine(fragment), 0, Passthru);
     routine_header(fragment);
-    local_declarations();
+    local_declarations(fragment);
     routine_prologue(fragment);
     ob_append(Passthru, Hold);
 }

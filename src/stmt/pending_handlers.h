@@ -9,22 +9,12 @@ struct outbuf;
 
 // Cray/Sun POINTER.
 void cray_pointer_stmt();
-// INTRINSIC.
-void intrinsic_stmt();
-// COMMON, EQUIVALENCE, DATA, structures and NAMELIST.
-void common_stmt();
+// EQUIVALENCE, DATA, structures and NAMELIST.
 void equivalence_stmt();
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// Input and output.
-void read_stmt();
-void write_stmt(bool rewrite);
-void print_stmt();
-void file_stmt(int code);   // OPEN, CLOSE, INQUIRE, BACKSPACE, END FILE, REWIND, DELETE, FIND, UNLOCK
-void stop_pause_stmt(int code);
-void format_stmt(long label);
 // INTERFACE blocks and INCLUDE.
 void stmt_interface();
 void stmt_include();

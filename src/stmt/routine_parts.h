@@ -15,7 +15,7 @@ void keep_header_comments();
 // A type statement's length: CHARACTER star length (LEN= with -FX=9), else a *n specifier.
 int statement_length(int code);
 // ENTRY, DECODE/ENCODE and OPTIONS passed through, FORMAT; false for any other statement.
-bool special_statement(int code);
+bool special_statement(int code, long label);
 void specification_statement(int code, int length);
 // The steps at a routine's first executable statement.
 void first_executable();

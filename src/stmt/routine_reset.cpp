@@ -11,11 +11,13 @@
 #include "expr/xtree.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
+#include "storage/common.h"
 #include "symbols/arrays.h"
 #include "exec/assign.h"
 #include "exec/do_loops.h"
@@ -42,6 +44,7 @@ void file_start() {
     params_newfile();
     install_branch_links();
     install_call_links();
+    install_do_links();
     while (cs.top > 0) cs_pop();
     fst = file_state{};
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
@@ -65,6 +68,8 @@ void routine_reset() {
     temps_newroutine();
     macros_newroutine();
     implicit_reset();
+    comreset_routine();
+    format_reset();
     data_reset();
     reset();
 }

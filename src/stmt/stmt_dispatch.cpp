@@ -6,16 +6,19 @@
 #include "exec/branches.h"
 #include "exec/calls.h"
 #include "exec/do_loops.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "exec/assign.h"
 #include "input/reader.h"
 #include "input/token.h"
+#include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/pending_handlers.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
+#include "storage/common.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -49,7 +52,7 @@ static void pass_through(const char *warning) {
     ob_puts(line.c_str(), Hold);
 }
 
-bool special_statement(int code) {
+bool special_statement(int code, long label) {
     switch (code) {
     case SC_ENTRY: stmt_entry(); return true;
     case SC_DECODE:
@@ -62,7 +65,8 @@ bool special_statement(int code) {
         return true;
     case SC_FORMAT:
         if (!fst.io_used) fst.io_used = 1;
-        format_stmt(0);
+        rt.pending_label.clear();
+        format_stmt(label);
         return true;
     case SC_INTERFACE:
         skip_statement();
@@ -125,6 +129,7 @@ void first_executable() {
         symbol *s = symbols[i];
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
     }
+    comchk();
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (s->type != F_CHAR) continue;

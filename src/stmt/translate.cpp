@@ -39,6 +39,7 @@ struct statement {
 };
 
 static bool previous_was_logif;   // the next statement is a logical IF's body
+static long logif_label;          // ... and the label of that IF, which its body ends
 static bool previous_ended_semicolon;
 
 // Codes refused as the body of a logical IF, and as the last statement of a DO loop.
@@ -135,7 +136,7 @@ static void dispatch(statement &st) {
     }
     if (st.label && (st.code == SC_ELSE || st.code == SC_ELSEIF))
         error("illegal label on ELSE, or ELSEIF");
-    if (special_statement(st.code)) return;
+    if (special_statement(st.code, st.label)) return;
     if (st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)
         return specification_statement(st.code, st.length);
     if (!rt.first_exec_seen) first_executable();
@@ -208,8 +209,13 @@ static bool one_statement() {
     }
     dispatch(st);
     previous_was_logif = cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF && !body_of_logif;
-    if (previous_was_logif) return true;
+    if (previous_was_logif) {
+        logif_label = st.label;
+        return true;
+    }
     consume_statement_end();
+    // A labelled logical IF ends with its body: the DO loops ending on its label close after it.
+    if (body_of_logif) st.label = logif_label;
     close_statement(st);
     if (st.header) keep_header_comments();
     return true;

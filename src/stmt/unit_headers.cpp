@@ -35,10 +35,7 @@ static void verbose(const char *fmt, const char *name)
 // The name becomes a procedure that needs no declaration of its own.
 static symbol *make_proc(symbol *s)
 {
-    if (dataobj *d = sym_data(s)) {
-        free_dims(d->dims);
-        delete d;
-    }
+    drop_dataobj(s);
     s->obj = nullptr;
     s->cls = CL_PROC;
     s->flags &= ~SF_DECL;

@@ -1,5 +1,6 @@
 // src/stmt/unit_links.cpp - the stand-ins of the links from program units to later modules.
 #include "exec/assign.h"
+#include "io/io.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
 
@@ -9,11 +10,10 @@ static bool no_proto_arglist(const symbol *, outbuf *) { return false; }
 static void char_len_stub(const symbol *, bool, outbuf *) { not_yet_translated("CHARACTER length expression"); }
 static const char *struct_name_stub(const symbol *) { not_yet_translated("RECORD argument"); }
 static bool no_globalref(const symbol *) { return false; }
-static void write_stmt_stub(const char *, outbuf *) { not_yet_translated("debug argument dump"); }
 
 static constexpr unit_links stand_ins = {
     no_proto,     no_proto_arg,    no_proto_arglist, char_len_stub,
-    struct_name_stub, no_globalref, write_stmt_stub, return_assign};
+    struct_name_stub, no_globalref, write_stmt_text, return_assign};
 
 // Constant-initialised, so modules may install their links during static initialisation.
 unit_links ulink = stand_ins;

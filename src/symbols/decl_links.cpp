@@ -6,8 +6,6 @@
 #include "stmt/routine.h"
 #include "stmt/units.h"
 
-const char *common_prefix(const symbol *) { return ""; }
-
 // Entry points come from the program-unit module's table.
 bool in_function() { return rt.unit_kind == SC_FUNCTION; }
 int entry_count() { return ue.count; }

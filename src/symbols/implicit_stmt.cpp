@@ -10,12 +10,12 @@
 #include "symbols/type_parse.h"
 #include "symbols/typestmt.h"
 
-// The type keywords of an IMPLICIT statement; DOUBLE PRECISION and DOUBLE COMPLEX arrive as one
-// name in blank-skipping mode or as two names.
+// The type keywords; DOUBLE PRECISION and DOUBLE COMPLEX arrive as one name in blank-skipping
+// mode or as two names (the first renamed double_ as a C reserved word).
 static constexpr struct {
     const char *word;
     int keyword;
-} implicit_keywords[] = {
+} type_keywords[] = {
     {"byte", KW_BYTE},
     {"character", KW_CHARACTER},
     {"complex", KW_COMPLEX},
@@ -26,18 +26,26 @@ static constexpr struct {
     {"real", KW_REAL},
 };
 
-static int implicit_keyword(const char *word)
+int type_keyword(const char *word)
 {
     char tok[TOKEN_BUF_SIZE];
     std::string text = word;
-    if (strcasecmp(word, "double") == 0) {
+    if (strcasecmp(word, "double") == 0 || strcasecmp(word, "double_") == 0) {
+        text = "double";
         int t = next_token(tok);
         if (t == TK_NAME) text += tok;
         else push_token(t, tok);
     }
-    for (const auto &k : implicit_keywords)
+    for (const auto &k : type_keywords)
         if (strcasecmp(k.word, text.c_str()) == 0) return k.keyword;
-    error("missing type in implicit stmt");
+    return 0;
+}
+
+static int implicit_keyword(const char *word)
+{
+    int keyword = type_keyword(word);
+    if (!keyword) error("missing type in implicit stmt");
+    return keyword;
 }
 
 // The type and length one specification gives its letters.

@@ -44,10 +44,7 @@ struct const_scan {
 
 static void become_parameter(symbol *s)
 {
-    if (dataobj *d = sym_data(s)) {
-        free_dims(d->dims);
-        delete d;
-    }
+    drop_dataobj(s);
     param_rec *r = param_record(s->name);
     s->cls = CL_PARAM;
     s->flags &= ~SF_DECL;

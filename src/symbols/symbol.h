@@ -140,6 +140,8 @@ inline dataobj *sym_data(const symbol *s)
 {
     return (s && s->obj && s->cls <= CL_VAR) ? (dataobj *)s->obj : nullptr;
 }
+// Frees the data-object record of a name that stops being a data object (symtab.cpp).
+void drop_dataobj(symbol *s);
 
 // ---- The routine's table (symtab.cpp) ------------------------------------------------------------
 extern symbol *symbols[MAX_SYMBOLS];  // routine list, slots 1..nsymbols

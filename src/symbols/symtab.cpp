@@ -107,12 +107,18 @@ void set_cname(symbol *s, const char *text)
 
 // Frees an entry with the records it owns. Only data objects own their record here; the
 // records of other classes belong to the tables that made them.
-static void free_symbol(symbol *s)
+void drop_dataobj(symbol *s)
 {
     if (dataobj *d = sym_data(s)) {
         free_dims(d->dims);
         delete d;
+        s->obj = nullptr;
     }
+}
+
+static void free_symbol(symbol *s)
+{
+    drop_dataobj(s);
     free(s->cname);
     free(s->cmt);
     free(s);

@@ -64,6 +64,9 @@ void implicit_reset();         // routine start: default slots, state 0
 void implicit_stmt();
 void implicit_none();
 void implicit_type(symbol *s);
+// The type keyword (KW_*) that the name `word` begins, reading PRECISION or COMPLEX after
+// DOUBLE; 0 when it is none.
+int type_keyword(const char *word);
 int implicit_slot_of(int c);   // slot of an initial character, -1 when none
 
 // ---- CHARACTER storage (char_storage.cpp) ------------------------------------------------------

@@ -216,6 +216,31 @@ static void direct_access(void)
     remove(BIN);
 }
 
+/* The inline OPEN and CLOSE: the generated code fills the entry, fopen's and fclose's the
+ * stream itself, and the transfers in between use the unit as any other. */
+static void inline_open_close(void)
+{
+    char text[IO_TEXT];
+    ini_unitstru(34, SEQ, "", "", 0);
+    Uf77typ(34) = UNKNOWN;
+    if ((Ufp(34) = fopen(SEQ, "r+")) == NULL) {
+        if ((Ufp(34) = fopen(SEQ, "w+")) == NULL) UERR(34) = UNABLE_TO_OPEN_UNKNOWN;
+    }
+    writef(34, "(A)", "%s \n", "inline");
+    CHECK(UERR(34) == 0 && inqu_opened(34) && !strcmp(UFNAME(34), SEQ), "inline OPEN");
+    if (UFP(34) && !UPREOPEN(34)) {
+        fclose(UFP(34));
+        if (UF77TYP(34) == SCRATCH) {
+            if (remove(UFNAME(34))) UERR(34) = UNABLE_TO_DELETE;
+        }
+        reset_unit(34);
+    }
+    CHECK(!inqu_opened(34) && UPREOPEN(34), "inline CLOSE");
+    io_slurp(SEQ, text, sizeof text);
+    CHECK_STR(text, "inline", "written through the inline OPEN");
+    remove(SEQ);
+}
+
 /* BACKSPACE over formatted records, also a last record without its newline. */
 static void backspace_formatted(void)
 {
@@ -250,6 +275,7 @@ int main(int argc, char *argv[])
     inquire();
     unformatted();
     direct_access();
+    inline_open_close();
     backspace_formatted();
     return rt_finish();
 }

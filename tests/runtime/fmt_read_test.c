@@ -119,9 +119,9 @@ static void records(void)
     CHECK(i == 1 && j == 4 && k == 0 && UERR(10) == -1, "records: %ld %ld %ld", i, j, k);
     close_unit(10, "");
     io_put(PATH, "ab\r");
-    char c[3] = "--";
+    char c[4] = "---";
     open_unit(10, PATH, "OLD", "", "", 0);
-    readf(10, "(A)", "%R ", c);
+    readf(10, "(A)", "%R ", c, 2);
     CHECK_STR(c, "ab", "CR LF record end");
     close_unit(10, "");
 }

@@ -103,9 +103,9 @@ static void arrays_and_records(void)
 static void internal_files(void)
 {
     long i = 0, j = 0;
-    char s[16] = "--";
+    char s[16] = "-----";  /* the NUL comes after the length passed */
     IOCATCH();
-    sscanld("12, 'x y' 34", "%ld %R %ld ", &i, s, &j);
+    sscanld("12, 'x y' 34", "%ld %R %ld ", &i, s, 2, &j);
     CHECK(scanlderr() == 0 && i == 12 && j == 34, "sscanld: %d %ld %ld", scanlderr(), i, j);
     CHECK_STR(s, "x ", "a NUL-terminated CHARACTER keeps its length");
     IOCATCH();

@@ -60,6 +60,24 @@ static void implicit_open(void)
     remove("fort.13");
 }
 
+/* The debugging unit writes to debug_fp, the special unit to _spec_fp, whatever they are. */
+static void special_units(void)
+{
+    char text[IO_TEXT];
+    FILE *saved = debug_fp, *f = fopen("units_test.tmp", "w");
+    debug_fp = f;
+    writef(DEBUG_UNIT, "(A,I2)", "%s %ld \n", "dbg", 1L);
+    FILE *spec = _spec_fp;
+    _spec_fp = f;
+    writef(SPEC_UNIT, "(A)", "%s \n", "spec");
+    fclose(f);
+    debug_fp = saved;
+    _spec_fp = spec;
+    io_slurp("units_test.tmp", text, sizeof text);
+    CHECK_STR(text, "dbg 1\nspec", "DEBUG_UNIT and SPEC_UNIT");
+    remove("units_test.tmp");
+}
+
 /* IOCATCH covers the next statement only; continuation calls keep their statement's status. */
 static void catch_protocol(void)
 {
@@ -162,6 +180,7 @@ int main(int argc, char *argv[])
     start(argc, argv);
     dummy_stream();
     implicit_open();
+    special_units();
     catch_protocol();
     uncaught_errors();
     program_end();

@@ -208,7 +208,9 @@ TEST_F(XTree, LeavesShiftsAndLogicalOperators)
     EXPECT_EQ(eval_lexpr(snode(XN_OCT, F_INT4, "O'777'")), 511);
     EXPECT_EQ(eval_lexpr(snode(XN_STR, F_CHAR, "A")), 65);
     EXPECT_EQ(eval_lexpr(bnode(XN_SHL, num("1"), num("33"))), 2);   // low 5 bits of the count
-    EXPECT_EQ(eval_lexpr(bnode(XN_SHR, neg(num("8")), num("1"))), -4);
+    // ISHFT to the right is logical: the bits of the type's width move as unsigned.
+    EXPECT_EQ(eval_lexpr(bnode(XN_SHR, neg(num("8")), num("1"))), 0x7ffffffc);
+    EXPECT_EQ(eval_lexpr(bnode(XN_SHR, neg(num("8", F_INT2)), num("1", F_INT2))), 0x7ffc);
     EXPECT_EQ(eval_lexpr(bnode(XN_SHL, num("1"), num("31"))), INT32_MIN);
     xnode *t = lnode(XN_TRUE, F_LOG4, nullptr), *f = lnode(XN_FALSE, F_LOG4, nullptr);
     EXPECT_EQ(eval_lexpr(bnode(XN_EQV, t, f)), 0);

@@ -33,7 +33,7 @@ TEST_F(Chr, OperandsOfTheStringRoutines)
         {"cs", "ntS(cs,cs_L)"},
         {"'AB'", "\"AB\""},
         {"cp", "CP"},
-        {"cfun(x)", "cfun(x)"},
+        {"cfun(x)", "nSTR(_s0,cfun(x),6)"},   // a function value is copied out of its buffer
         {"c(2:3)", "nSTR(_s0,c+1,2)"},
         {"c(3:)", "nSTR(_s0,c+2,2)"},
         {"c(:2)", "nSTR(_s0,c,2)"},
@@ -94,10 +94,13 @@ TEST_F(Chr, Literals)
         {"\x01\x07\n\f\r\x7f", 0, "\"\\001\\a\\n\\f\\r\\177\""},
         {"\xe9t\xe9", 0, "\"\xe9t\xe9\""},
         {"", 2, "\"  \""},
+        {"?\?=?\?(?\?/?\?)?\?'?\?<?\?!?\?>?\?-", 0, "\"?\\?=?\\?(?\\?/?\\?)?\\?'?\\?<?\\?!?\\?>?\\?-\""},
+        {"?\?\?=?A?\?", 0, "\"?\?\\?=?A?\?\""},
     };
     for (auto &r : rows) EXPECT_EQ(text([&] { gen_cstring(r.raw, r.n, ob); }), r.out) << r.raw;
+    // A DG <NUL> inside a string stays code 2: writing it as a NUL would end the C string.
     opts.vendor = VND_DG;
-    EXPECT_EQ(text([&] { gen_cstring("A\x02" "1", 0, ob); }), "\"A\\0001\"");
+    EXPECT_EQ(text([&] { gen_cstring("A\x02" "1", 0, ob); }), "\"A\\0021\"");
 }
 
 TEST_F(Chr, NamedConstantTextsAsLiterals)
@@ -117,7 +120,7 @@ TEST_F(Chr, NamedConstantTextsAsLiterals)
     struct {
         const char *ctext;
         int count;
-    } lengths[] = {{"\"ABC\"", 3}, {"\"A\\nB\"", 3}, {"\"\\001X\"", 2}, {"'A'", 1}, {"\"\\177\"", 1}, {"\"\"", 0}};
+    } lengths[] = {{"\"ABC\"", 3}, {"\"A\\nB\"", 3}, {"\"\\001X\"", 2}, {"'A'", 1}, {"\"\\177\"", 1}, {"\"\"", 0}, {"\"?\\?=\"", 3}};
     for (auto &r : lengths) EXPECT_EQ(cstrlen(r.ctext), r.count) << r.ctext;
     int n = 0;
     std::string shown = console([&] { n = cstrlen("ABC"); });

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "expr/expr_links.h"
+#include "expr/intrinsic.h"
 #include "pp/macro.h"
 #include "symbols/params.h"
 
@@ -17,6 +18,7 @@ struct Params : DeclTest {
     void TearDown() override
     {
         params_newfile();
+        intr_clear();
         reset_expr_links();
         pp_parameter_value = nullptr;
         DeclTest::TearDown();
@@ -140,12 +142,7 @@ TEST_F(Params, StatementErrors)
         {"(c = 1.5)", "unsupported parameter conversion between char & other type"},
         {"(i = 'ab')", "unsupported parameter conversion between char & other type"},
     };
-    xlink.intrinsic_lookup = [](symbol *s) {
-        if (strcmp(s->name, "sqrt") != 0) return false;
-        s->cls = CL_INTRIN;
-        s->type = F_REAL;
-        return true;
-    };
+    intr_init();
     for (const row &r : rows) {
         next_routine();
         enter("p")->cls = CL_PROC;
@@ -160,11 +157,7 @@ TEST_F(Params, StatementErrors)
 TEST_F(Params, IntrinsicCallsAreAcceptedWithFxF)
 {
     on(OPT_FX, "f");
-    xlink.intrinsic_lookup = [](symbol *s) {
-        s->cls = CL_INTRIN;
-        s->type = F_INT4;
-        return true;
-    };
+    intr_init();
     EXPECT_EQ(param("(n = iabs(-3))"), "");
     EXPECT_EQ(lookup("n")->cls, CL_PARAM);
     EXPECT_EQ(param_int(lookup("n")), 0);   // not evaluated here

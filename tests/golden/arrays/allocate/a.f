@@ -7,6 +7,8 @@
       ALLOCATE (A(N, 0:M), C(N), STAT=IST)
       ALLOCATE (P(-1:N))
       ALLOCATE (Q)
+      A(N, 0) = P(-1)
+      C(N) = 'ABC'
       NULLIFY (P, Q)
       DEALLOCATE (A, C)
       END

@@ -35,6 +35,8 @@ void al( long *n, long *m )
 	q = calloc(1,sizeof(long));
 	 _aerr = (q==NULL) ? 1 : 0;
 	if( _aerr ) exit(1); /*alloc error*/
+	A(0,*n) = P(-1);
+	fchrlcpy( C(*n,1), 8, "ABC", 3 );
 	p.p = NULL;
 	q = NULL;
 	free((void*)a.p);  a.p=NULL;

@@ -9,11 +9,12 @@
 void ov( float *p, long *n )
 {
 	char c[5][2];
-	long int iv[10];
+	long int i, iv[10];
 	float v[100], w[9-(0)+1], m[2][2];
 	float *const P = &p[0] - 1; /*offset Vector; subscript starts at 1*/
 	float *const V = &v[0] - 1;
 	long *const Iv = &iv[0] - 1;
 
+	V[i] = P[i + 1] + w[i] + Iv[3];
 	return;
 }

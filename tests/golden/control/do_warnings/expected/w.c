@@ -13,6 +13,8 @@ void w( long *n, double (*f)() )
 	for( i=1; i <= *n; i++ ){
 		i = 10;
 		*n = 10;
+		i = 5;
+		*n = *n + 1;
 L_10:
 		;
 	}

@@ -11,7 +11,6 @@
 void one( float *d )
 {
 	long int j;
-	double sqrt();
 
 
 

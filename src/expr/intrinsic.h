@@ -1,0 +1,119 @@
+// src/expr/intrinsic.h - FORTRAN's intrinsic functions: the run's table of generic names and
+// specific functions, the resolution of a call to its specific, the replacement of calls by C
+// operators and constants, the INTRINSIC statement, and the C text of what stays a call.
+//
+// The table is assembled once per run (intr_init) from the built-in sections the options choose
+// and from the intrnsdef statements of the macro files. Every record goes to the head of its
+// lists and none is removed, so a generic's specifics are searched latest first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "symbols/symbol.h"
+
+struct outbuf;
+struct xnode;
+
+// ---- Limits and codes -----------------------------------------------------------------------
+constexpr int INTR_BUCKETS = 127;     // buckets of each of the two name tables
+constexpr int INTR_MAX_ARGS = 124;    // argument count of a definition; a call may have 123
+
+// Argument types besides the type codes.
+enum : uint8_t {
+    IA_ARRAY = 19,     // a whole array (Fortran 90 intrinsics, -FX=9)
+    IA_POINTER = 22,   // a pointer
+};
+
+// Argument counts besides 1..124.
+enum : uint8_t {
+    IN_ONE_OR_TWO = 125,   // one or two; a second argument 0 is supplied
+    IN_TWO_OR_MORE = 127,  // two or more; more than two call the "v" form with an end marker
+};
+
+// ---- Records --------------------------------------------------------------------------------
+// One specific function.
+struct intr_specific {
+    char *name;           // as tokenized (int_, max_), or null: reachable only through its generic
+    char *cname;          // C text written instead of the name; null: the name; "": nothing,
+                          // the call becomes its parenthesised argument list
+    uint8_t rtype;        // result type
+    uint8_t atype;        // the type of every argument (or IA_ARRAY, IA_POINTER)
+    uint8_t nargs : 7;    // 1..124, IN_ONE_OR_TWO, IN_TWO_OR_MORE
+    uint8_t inln : 1;     // a cast or macro: never passed as an argument, no -CT=f suffix
+    intr_specific *hnext; // next in the same bucket of the specific names
+    intr_specific *gnext; // next specific of the same generic
+};
+
+// One generic name; the name text lives in the same allocation.
+struct intr_generic {
+    char *name;
+    intr_specific *first;   // its specifics, latest registered first
+    intr_generic *hnext;    // next in the same bucket of the generic names
+};
+
+// One row of a built-in section.
+struct intr_row {
+    const char *generic;  // generic name or null
+    const char *name;     // specific name or null
+    const char *cname;    // C text, "" empty, null none
+    uint8_t rtype;
+    uint8_t atype;
+    uint8_t nargs;
+    bool inln;
+};
+struct intr_section {
+    const intr_row *rows;
+    size_t count;
+};
+
+// ---- The built-in sections (intrinsic_table.cpp) -------------------------------------------------
+// The sections the options choose, in the order they are registered; returns their count.
+int intr_sections(intr_section out[5]);
+
+// ---- The table (intrinsic_registry.cpp) ----------------------------------------------------------
+// Start of the run, after the macro files: registers the built-in sections. A faulty table ends
+// the run.
+void intr_init();
+// Tests: empties the table.
+void intr_clear();
+intr_generic *intr_find_generic(const char *name);
+intr_specific *intr_find_specific(const char *name);
+// A new generic at the head of its bucket, with no specifics.
+intr_generic *intr_new_generic(const char *name);
+// A new specific record (named ones at the head of their bucket), not yet in a generic's list.
+intr_specific *intr_new_specific(const char *name, const char *cname, int rtype, int atype,
+                                 int nargs, bool inln);
+
+// ---- intrnsdef statements of macro files (intrinsic_defs.cpp) ------------------------------------
+// intrnsdef generic|-, specific|-, type [, argtype [, [count] [, ctext]]]; the name was read.
+void intrnsdef_stmt();
+
+// ---- Names and calls (intrinsic_resolve.cpp) -----------------------------------------------------
+// An unclassified name followed by '(': true when it names an intrinsic (it is then CL_INTRIN).
+bool intr_lookup(symbol *s);
+// The node of a reference to a CL_INTRIN symbol with its parsed by-value argument list: the
+// call of its specific, or the operator, cast or constant that replaces it.
+xnode *intr_call(symbol *s, xnode *args);
+// Makes `s` CL_INTRIN with its generic or specific `record` (a data-object record it had goes).
+void intr_classify(symbol *s, void *record);
+// The inline flag of a CL_INTRIN symbol (of its generic's first specific).
+bool inln_intrns(const symbol *s);
+// The argument type of a specific's symbol; 0 for a generic.
+int spfargtyp(const symbol *s);
+
+// ---- Operators replacing calls (intrinsic_inline.cpp) --------------------------------------------
+// The replacement of the call `n` (rules by name and generic), or `n` itself.
+xnode *intr_replace(symbol *s, xnode *n, int argtype);
+
+// ---- INTRINSIC (intrinsic_stmt.cpp) ---------------------------------------------------------------
+void intrinsic_stmt();
+
+// ---- C text (intrinsic_gen.cpp) --------------------------------------------------------------------
+// An intrinsic name passed as an actual argument.
+xnode *intr_asarg(symbol *s);
+// For an XN_INTRIN node of a named specific its C text (null when the name is written); null
+// for a nameless specific; "" for any other node.
+const char *intr_cname(const xnode *n);
+// An XN_INTRIN node: a call, or the wrapper name of an intrinsic passed as an argument.
+void outintrns(const xnode *n, outbuf *ob);

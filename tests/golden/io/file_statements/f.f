@@ -1,0 +1,21 @@
+C     OPEN, CLOSE, INQUIRE and the positioning statements as run-time calls.
+      PROGRAM F
+      INTEGER N, K, M
+      LOGICAL E
+      CHARACTER*12 ACC
+      OPEN(10, FILE='a.dat', STATUS='OLD')
+      OPEN(11, FILE='b.dat', FORM='UNFORMATTED', ACCESS='DIRECT',
+     1     RECL=40, IOSTAT=K, ERR=99)
+      OPEN(12, FILE='c.dat', POSITION='APPEND')
+      OPEN(13, FILE='d.dat', ACTION='READ', BLANK='ZERO', PAD='NO')
+      OPEN(14, STATUS='SCRATCH')
+      CLOSE(10)
+      CLOSE(11, STATUS='DELETE', IOSTAT=K)
+      INQUIRE(FILE='x.dat', EXIST=E)
+      INQUIRE(10, OPENED=E, ACCESS=ACC, RECL=M, NEXTREC=K, NUMBER=N)
+      REWIND 10
+      REWIND (10, IOSTAT=K)
+      BACKSPACE 10
+      ENDFILE (UNIT=10, ERR=99)
+   99 CONTINUE
+      END

@@ -1,0 +1,14 @@
+C     VAX indexed files: OPEN with KEY=, keyed READ, REWRITE, DELETE, FIND and UNLOCK.
+      PROGRAM K
+      INTEGER N
+      CHARACTER*8 KEYV
+      OPEN(10, FILE='i.dat', ORGANIZATION='INDEXED', SHARED,
+     1     KEY=(1:8:CHARACTER, 9:12:INTEGER:DESCENDING))
+      READ(10, KEYEQ=KEYV) N
+      READ(10, '(I5)', KEYGT=N) N
+      REWRITE(10, '(I5)') N
+      DELETE(10)
+      DELETE(UNIT=11, REC=N)
+      FIND(11, REC=N, IOSTAT=N)
+      UNLOCK 10
+      END

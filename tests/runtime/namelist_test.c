@@ -1,0 +1,76 @@
+/* tests/runtime/namelist_test.c - NAMELIST WRITE in gfortran's layout and NAMELIST READ of
+ * names, subscripts, repeat counts and the group's end, over tables as the translator writes. */
+#include "io_rows.h"
+#include "rt_check.h"
+
+static const char *const PATH = "namelist_test.tmp";
+
+static long k, ia[3];
+static float r[2];
+static double d;
+static long l;
+static char c[6] = "ab'c ";
+static complexf z;
+static short x[3][2];  /* FORTRAN X(2,3): the table gives the extents last dimension first */
+
+static NAMELIST grp[] = {
+    {NULL, "k", LONG, 0, 1, 1},     {NULL, "ia", LONG, 0, 3, 1}, {NULL, "r", FLOAT, 0, 2, 1},
+    {NULL, "d", DBL, 0, 1, 1},      {NULL, "l", LOG4, 0, 1, 1},  {NULL, "c", CSTR, 5, 1, 1},
+    {NULL, "z", CMPLX, 0, 1, 1},
+};
+static NAMELIST other[] = {{NULL, "x", SHORT, 0, 3, 2}, {NULL, "k", LONG, 0, 1, 1}};
+
+static void set_up(void)
+{
+    grp[0].obj = &k, grp[1].obj = ia, grp[2].obj = r, grp[3].obj = &d;
+    grp[4].obj = &l, grp[5].obj = c, grp[6].obj = &z;
+    other[0].obj = x, other[1].obj = &k;
+    k = 42, ia[0] = 1, ia[1] = -2, ia[2] = 3, r[0] = 1.5f, r[1] = -0.25f, d = 3.25, l = 1;
+    z.r = 1, z.i = -2;
+}
+
+/* the text gfortran writes for the same group */
+static void write_group(void)
+{
+    char text[IO_TEXT];
+    open_unit(10, PATH, "REPLACE", "", "", 0);
+    wrtnamelist(10, "grp", grp, (int)(sizeof grp / sizeof(NAMELIST)));
+    close_unit(10, "");
+    io_slurp(PATH, text, sizeof text);
+    CHECK_STR(text,
+              "&GRP\n K=42         ,\n IA=1          ,-2         ,3          ,\n"
+              " R=  1.50000000    ,-0.250000000    ,\n D=  3.2500000000000000     ,\n L=T,\n"
+              " C=\"ab'c \",\n Z=(1.00000000,-2.00000000),\n /",
+              "NAMELIST WRITE");
+}
+
+static void read_group(void)
+{
+    io_put(PATH, "junk before the group\n $GRP k=7, ia(2)=5, r=2*9.0\n c='xy' /\n&other x(2,1)=5, 6 k=1 &end");
+    open_unit(10, PATH, "OLD", "", "", 0);
+    readnamelist(10, "grp", grp, (int)(sizeof grp / sizeof(NAMELIST)));
+    CHECK(k == 7 && ia[0] == 1 && ia[1] == 5 && ia[2] == 3, "INTEGER values: %ld %ld", k, ia[1]);
+    CHECK(r[0] == 9.0f && r[1] == 9.0f && d == 3.25, "repeat count; D left alone");
+    CHECK_STR(c, "xy   ", "CHARACTER value");
+    readnamelist(10, "other", other, 2);
+    CHECK(x[0][1] == 5 && x[1][0] == 6 && k == 1, "X(2,1) and the next element, then K");
+    IOCATCH();
+    readnamelist(10, "grp", grp, 1);
+    CHECK(UERR(10) == -1 && feof(UFP(10)), "no group before the end of the file: END");
+    close_unit(10, "");
+    io_put(PATH, "&grp nosuch=1 /");
+    open_unit(10, PATH, "OLD", "", "", 0);
+    IOCATCH();
+    readnamelist(10, "grp", grp, 1);
+    CHECK_LONG(UERR(10), 5010, "unknown name");
+    close_unit(10, "delete");
+}
+
+int main(int argc, char *argv[])
+{
+    f77ini(argc, argv);
+    set_up();
+    write_group();
+    read_group();
+    return rt_finish();
+}
