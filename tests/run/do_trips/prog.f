@@ -1,7 +1,7 @@
 C     DO loops run as FORTRAN 77 counts their trips: positive, negative and
 C     REAL steps, zero-trip loops, the loop variable after the loop, shared
 C     terminal statements (a logical IF among them), a variable step, DO
-C     WHILE, and EXIT and CYCLE by construct name.
+C     WHILE, EXIT and CYCLE by construct name, implied DO loops of a PRINT.
       PROGRAM TRIPS
       CALL UP(N, I)
       PRINT 100, 'up', N, I
@@ -23,7 +23,9 @@ C     WHILE, and EXIT and CYCLE by construct name.
       PRINT 100, 'while', N
       CALL NAMED(N)
       PRINT 100, 'named', N
+      PRINT 102, 'implied', (J*J, J = 1, 7, 3), (J, J = 3, 1, -1)
   100 FORMAT (A, 3I5)
+  102 FORMAT (A, 6I5)
   101 FORMAT (A, I5, F6.2, 2I5)
       END
       SUBROUTINE UP(N, ILAST)
