@@ -95,7 +95,7 @@ void gen_chrlen(const xnode *t, outbuf *ob)
         ob_puts(strf("%u", (unsigned)xlink.member_len(t)).c_str(), ob);
     } else if ((t->code >= XN_ARRAY && t->code <= XN_STRUCTCON) || t->code == XN_SUBSTR) {
         outchln(t, ob);
-    } else if (t->code == XN_STR || t->code == XN_HOLL) {
+    } else if (t->code == XN_STR || t->code == XN_HOLL || (t->code == XN_CTEXT && t->len)) {
         ob_puts(strf("%u", (unsigned)t->len).c_str(), ob);
     } else if (t->code == XN_CONCAT) {
         gen_chrlen(t->left, ob);

@@ -84,7 +84,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_DOLIMIT, 1932, "dolimit", 'N') /* limit */                                           \
     X(XN_DOINCR, 1933, "doincr", 'N')   /* increment */                                       \
     X(XN_DOITEM, 1938, "doitem", 'N')   /* DATA implied-DO item cell; right: next cell */   \
-    X(XN_IMPDO, 1939, "impdo", 'S')     /* DATA implied-DO: its variable; right: control */ \
+    X(XN_IMPDO, 1939, "impdo", 'S')     /* implied DO of DATA and I/O lists; right: control */ \
     X(XN_REPEAT, 1947, "repeat", 'N')   /* DATA repeat: left the count, right the value */   \
     X(XN_DATA, 1948, "data", 'N')       /* static-initializer group: left the object */     \
     X(XN_DATAONCE, 1949, "dataonce", 'N') /* one-time initialisation group */               \

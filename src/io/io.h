@@ -28,10 +28,10 @@ constexpr int FORMAT_LINE_LATER = 70;      // later lines
 constexpr int MAX_INLINE_FILENAME = 80;    // -IO=o: longest FILE constant opened inline
 
 // ---- Node kinds (xnode::code) ---------------------------------------------------------------
+// An implied DO of an I/O list is an XN_IMPDO of the expression tree (xtree.h): left the DO
+// variable's symbol, right its control chain of the tree's DO kinds, whose XN_DOINCR cell holds
+// the first item cell in `right`.
 enum : int {
-    // Implied DOs of I/O lists are XN_IMPDO nodes of the expression tree with the DO control
-    // cells (an implied DO's XN_DOINCR cell holds its first item cell in `right`).
-    // I/O statements.
     XN_DEBUGUNIT = 1950,  // unit ?: the debugging output stream
     XN_LISTFMT = 1951,    // format *: list-directed
     XN_KEYDESC = 1952,    // KEY= field direction DESCENDING

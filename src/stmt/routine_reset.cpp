@@ -20,6 +20,7 @@
 #include "storage/common.h"
 #include "symbols/arrays.h"
 #include "exec/assign.h"
+#include "exec/do_loops.h"
 #include "storage/data.h"
 #include "storage/storage_links.h"
 #include "symbols/params.h"
@@ -39,7 +40,7 @@ void file_start() {
     temps_install();
     arrays_install();
     xlink.indent_depth = statement_depth;
-    slink.assign = assgncod;
+    slink = {assgncod, do_control, do_head, do_pop};
     params_newfile();
     install_branch_links();
     install_call_links();

@@ -69,8 +69,8 @@ void gen_cini(outbuf *ob);
 // The one-time block.
 void gen_aini(outbuf *ob);
 // One value in a static table or initializer for a target of type `type`: `chrlen` is its
-// CHARACTER length, negative for fixed-length storage (a brace list of characters), 0 for a
-// string as long as the value. A Hollerith given to a number is written as the number its
+// CHARACTER length; negative for fixed-length storage, a brace list of characters; otherwise a
+// string literal of that length (0: as long as the value). A Hollerith given to a number is written as the number its
 // characters make in storage, so that the value is a C constant expression.
 void gen_datval(const xnode *value, int type, int chrlen, outbuf *ob);
 // "{" v1 "," v2 ... "}" with repeats written out.

@@ -29,11 +29,13 @@ xnode *data_group_at(int i) { return groups[(size_t)i]; }
 // An implied-DO's right: the cells first, limit and step, then the item cells.
 static const xnode *impdo_items(const xnode *impdo) { return impdo->right->right->right->right; }
 
+static long control_value(const xnode *e) { return typ_is_int(e->type) ? eval_lexpr(e) : (long)eval_expr(e); }
+
 static long trip_count(const xnode *impdo)
 {
     const xnode *c = impdo->right;
-    long first = eval_lexpr(c->left), limit = eval_lexpr(c->right->left);
-    long step = eval_lexpr(c->right->right->left);
+    long first = control_value(c->left), limit = control_value(c->right->left);
+    long step = control_value(c->right->right->left);
     long trip = step ? (limit - first + step) / step : 0;
     return trip < 1 ? 0 : trip;
 }
@@ -142,6 +144,29 @@ static int group_form(xnode *g)
     return whole ? named_form(g, s) : XN_DATAONCE;
 }
 
+// An implied-DO's variable exists only for the list: a loop temporary stands for it in the
+// loops (the routine's own variable of that name, a dummy or COMMON member perhaps, keeps its
+// value).
+static void rename_leaves(xnode *t, const symbol *from, symbol *to)
+{
+    for (; t; t = t->right) {
+        char link = xn_link(t->code);
+        if (link == 'S' && t->sym == from) t->sym = to;
+        else if (link == 'N') rename_leaves(t->left, from, to);
+    }
+}
+
+static void private_do_variables(xnode *impdo)
+{
+    symbol *v = impdo->sym, *own = getdotmp();
+    own->type = v->type;
+    xnode *items = const_cast<xnode *>(impdo_items(impdo));
+    rename_leaves(items, v, own);
+    impdo->sym = own;
+    for (xnode *cell = items; cell; cell = cell->right)
+        if (cell->left->code == XN_IMPDO) private_do_variables(cell->left);
+}
+
 static void start_once()
 {
     if (once) return;
@@ -157,7 +182,9 @@ void data_classify()
         if (!form) continue;
         g->code = form;
         if (form == XN_DATAONCE) start_once();
+        if (g->left->code == XN_IMPDO) private_do_variables(g->left);
         kept.push_back(g);
     }
     groups.swap(kept);
+    data_render_once();
 }

@@ -11,5 +11,8 @@ long data_repeat_count(const xnode *element);
 // A repeat of `count` values of `value`.
 xnode *data_repeat(long count, xnode *value);
 
+// The one-time block of the classified groups, kept for gen_aini (data_once.cpp).
+void data_render_once();
+
 // Starts a line `level` steps inside the routine's declaration level.
 void data_indent(int level, outbuf *ob);

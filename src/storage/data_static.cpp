@@ -10,6 +10,7 @@
 #include "output/outbuf.h"
 #include "storage/data.h"
 #include "storage/data_internal.h"
+#include "symbols/arrays.h"
 #include "symbols/params.h"
 
 void data_indent(int level, outbuf *ob)
@@ -91,7 +92,7 @@ void gen_datval(const xnode *v, int type, int chrlen, outbuf *ob)
         ob_putc(',', ob);
         genexpr(v->left->right, 1, ob);
         ob_putc('}', ob);
-    } else if (type == F_CHAR && (chrlen == 1 || chrlen == -1)) {
+    } else if (type == F_CHAR && chrlen == -1) {
         char1_value(v, ob);
     } else if (type == F_CHAR) {
         if (chrlen < 0) char_array_value(v, -chrlen, ob);
@@ -154,12 +155,25 @@ static void scalar_initializer(const xnode *g, outbuf *ob)
     initializer_end(s, ob);
 }
 
+// static <type> <name>[...]={<values>};
+static void array_initializer(const xnode *g, outbuf *ob)
+{
+    const symbol *s = g->left->sym;
+    data_indent(0, ob);
+    ob_puts(strf("static %s ", typ_cname(s->type)).c_str(), ob);
+    write_array_declarator(s, false, ob);
+    ob_putc('=', ob);
+    gen_datlist(g->right, s->type, value_length(s), ob);
+    initializer_end(s, ob);
+}
+
 void gen_cini(outbuf *ob)
 {
     for (int i = 0; i < data_groups(); i++) {
         const xnode *g = data_group_at(i);
         if (g->code != XN_DATA) continue;
         if (g->left->code == XN_VAR) scalar_initializer(g, ob);
+        else if (g->left->code == XN_ARRAY && xn_has(g->left, XF_WHOLE)) array_initializer(g, ob);
         else internal_warning("gen_cini:obj");
     }
     if (data_once()) {

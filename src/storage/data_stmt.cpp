@@ -8,6 +8,7 @@
 #include "input/token.h"
 #include "storage/data.h"
 #include "storage/data_internal.h"
+#include "storage/storage_links.h"
 #include "symbols/typestmt.h"
 
 static int unit_kind;  // header code of the routine the statement is in
@@ -70,25 +71,16 @@ static bool is_do_variable(const symbol *s)
     return s->cls == CL_NONE || s->cls == CL_DATA || s->cls == CL_VAR;
 }
 
-// Reads the DO control after the DO variable: three cells (first, limit, step).
-static xnode *do_control()
+// '=' first ',' limit [',' step] ')' after the DO variable: the cells XN_DOINIT, XN_DOLIMIT
+// and XN_DOINCR, all constant.
+static xnode *impdo_control()
 {
     expect('=', "expecting '='");
-    xnode *first = parse_arith();
-    expect(',', "expecting comma");
-    xnode *limit = parse_arith();
-    xnode *step = accept(',') ? parse_arith() : digit_leaf(1, typ_default_int());
-    for (const xnode *e : {first, limit, step})
-        if (!e || !isconst(e, false) || e->type < typ_lowest_int() || e->type > F_INT8)
-            error("only constant do controls are allowed in data implied doloops");
+    xnode *control = slink.do_control();
+    for (const xnode *c = control; c; c = c->right)
+        if (!isconst(c->left, false)) error("only constant do controls are allowed in data implied doloops");
     expect(')', "missing ')' of implied do");
-    xnode *cells = nullptr;
-    for (xnode *e : {step, limit, first}) {
-        xnode *cell = lnode(XN_LIST, e->type, e);
-        cell->right = cells;
-        cells = cell;
-    }
-    return cells;
+    return control;
 }
 
 // The DO variable ends the item list: the implied-DO node, its control continued by the items.
@@ -99,7 +91,7 @@ static xnode *impldo_end(symbol *s, xnode *items)
     if (!s->type) implicit_type(s);
     if (!items) error("missing implied do array element (or nested implied do's) list");
     xnode *impdo = lnode(XN_IMPDO, s->type, s);
-    impdo->right = do_control();
+    impdo->right = impdo_control();
     lastcell(impdo->right)->right = items;
     return impdo;
 }

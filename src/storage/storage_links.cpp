@@ -3,7 +3,12 @@
 
 #include "diag/diag.h"
 
-static void assign_stub(const xnode *, outbuf *) { internal_error("storage link: assignment writer"); }
+[[noreturn]] static void missing(const char *what) { internal_error(std::string("storage link: ") + what); }
+
+static void assign_stub(const xnode *, outbuf *) { missing("assignment writer"); }
+static xnode *do_control_stub() { missing("DO control"); }
+static void do_head_stub(xnode *, bool, int, outbuf *) { missing("DO head"); }
+static void do_pop_stub() { missing("DO stack"); }
 
 // Constant-initialised, so that the links may be installed during static initialisation.
-storage_links slink = {assign_stub};
+storage_links slink = {assign_stub, do_control_stub, do_head_stub, do_pop_stub};

@@ -6,7 +6,9 @@
 #include <math.h>
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
-/*-FX=9: initial values after '=' in type statements.*/
+/*-FX=9: initial values after '=' in type statements; an array takes
+ *an array constructor of all its values.
+ */
 void typed()
 {
 	long int j;
@@ -16,6 +18,8 @@ void typed()
 	static char c[4+1] = "AB  ";
 	static LOGICAL32 l = TRUE;
 	static long m = 0x5;
+	static long ka[3]={1,2,-3};
+	static float w[2]={1.0,-2.0};
 
 	j = i + k + m;
 	return;

@@ -14,6 +14,7 @@ void typed()
 	static long i = 5;
 	static long k = -2;
 	static float x = 1.0;
+	static float v[3]={1.5,1.5,2.5};
 	static char c[4+1] = "AB  ";
 	static char d[2+1] = "XY";
 	static complexf z = {1.0,-2.0};
