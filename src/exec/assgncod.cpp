@@ -33,6 +33,9 @@ void write_left_side(const xnode *l, outbuf *ob)
     case XN_VAR: case XN_ARRAY: case XN_FUNC:
         gen_dclobj(l, ob);
         return;
+    case XN_CTEXT:
+        ob_puts(l->text, ob);
+        return;
     default:
         error("illegal assignment");
     }

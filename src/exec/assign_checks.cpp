@@ -39,7 +39,8 @@ void check_assignment(xnode *asg)
 {
     xnode *l = asg->left, *r = asg->right;
     if (!r) error("missing RHS of assignment, OR bad expr");
-    if ((r->xflags & XF_WHOLE) && !opt_on(OPT_FX, '9'))
+    // A whole array on the right takes a whole array on the left (-FX=9).
+    if ((r->xflags & XF_WHOLE) && !(opt_on(OPT_FX, '9') && (l->xflags & XF_WHOLE)))
         error("improper use of entire array, (missing subscripts)");
     if (l->type == F_CHAR) check_char_target(l, r);
     if ((r->type == F_RECORD) != (l->type == F_RECORD)) error("illegal aggregate assignment (or operation)");

@@ -25,9 +25,17 @@ void check_assignment(xnode *asg);
 // -OP=a (compound_assign.cpp): X = X + E becomes the += node of X and E, and so on.
 void compound_rewrite(xnode *asg);
 
-// CHARACTER assignments (char_copy.cpp): L is not a substring, respectively L is one.
+// CHARACTER assignments (char_copy.cpp): L is not a substring, respectively L is one; and the
+// copy into the element that the pointer temporary `p` addresses in a loop over `array`, after
+// which `p` moves on to the next element.
 void char_copy(const xnode *l, const xnode *r, outbuf *ob);
 void substr_copy(const xnode *l, const xnode *r, outbuf *ob);
+void char_element_copy(const symbol *p, const symbol *array, const xnode *r, outbuf *ob);
 
-// The C reference of an assignment's left side (assgncod.cpp).
+// A whole array on the left (array_assign.cpp, -FX=9): a copy of a whole array of its shape,
+// or a scalar stored into every element. Writes the whole C statement.
+void array_assign(const xnode *asg, outbuf *ob);
+
+// The C reference of an assignment's left side (assgncod.cpp); verbatim C text for the element
+// of a loop that stores into a whole array.
 void write_left_side(const xnode *l, outbuf *ob);

@@ -33,9 +33,10 @@ void assign_stmt()
     if (!l) return;
     xnode *asg = bnode(XN_ASSIGN, l, read_right_side(l));
     check_assignment(asg);
-    if (l->xflags & XF_WHOLE) not_yet_translated("array assignment");
     newline_indent(0, Hold);
-    if (l->code == XN_FUNC && dg_left_name(l->sym) == DG_FIELD) {
+    if (l->xflags & XF_WHOLE) {
+        array_assign(asg, Hold);
+    } else if (l->code == XN_FUNC && dg_left_name(l->sym) == DG_FIELD) {
         field_setter(asg, Hold);
     } else {
         if (opt_on(OPT_OP, 'a')) compound_rewrite(asg);

@@ -4,11 +4,13 @@
 // NUL-terminated CHARACTER*n storage always holds n characters and a NUL: every copy pads with
 // blanks or cuts to the target's length. Fixed-length storage (SF_FIXSTR, structure members)
 // holds n characters and no NUL.
+#include "diag/diag.h"
 #include "exec/assign_parts.h"
 #include "expr/chrexpr.h"
 #include "expr/genexpr.h"
 #include "expr/xtree.h"
 #include "output/outbuf.h"
+#include "symbols/arrays.h"
 
 constexpr int STRCPY_LIMIT = 60;   // a constant is padded into the C literal below this length
 
@@ -135,4 +137,21 @@ void substr_copy(const xnode *l, const xnode *r, outbuf *ob)
     next_arg(ob);
     gen_chrexpr(r, ob);
     emit_space_before(")", ob);
+}
+
+// fchrlcpy( p, length, R's address, R's length ), p += length;
+void char_element_copy(const symbol *p, const symbol *array, const xnode *r, outbuf *ob)
+{
+    emit_space_after("fchrlcpy(", ob);
+    ob_puts(cref(p, 1), ob);
+    next_arg(ob);
+    write_element_length(array, ob);
+    next_arg(ob);
+    source_address(r, ob);
+    next_arg(ob);
+    gen_chrlen(r, ob);
+    emit_space_before(")", ob);
+    ob_puts(strf(", %s += ", cref(p, 1)).c_str(), ob);
+    write_element_length(array, ob);
+    ob_putc(';', ob);
 }
