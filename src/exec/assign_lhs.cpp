@@ -12,7 +12,6 @@
 #include "expr/parser.h"
 #include "input/token.h"
 #include "options/settings.h"
-#include "stmt/routine.h"
 #include "symbols/decl_links.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/typestmt.h"
@@ -118,14 +117,6 @@ static xnode *left_node(symbol *s)
     return n;
 }
 
-// F90 pointer assignment P => T: only the left side's check is made here.
-[[noreturn]] static void pointer_assignment(const xnode *l)
-{
-    const dataobj *d = xn_link(l->code) == 'S' ? sym_data(l->sym) : nullptr;
-    if (!d || !(d->aflags & AF_POINTER)) error("expecting pointer on LHS of F90 pointer assgnment");
-    not_yet_translated("pointer assignment");
-}
-
 // left = name [ '(' subscripts ')' ] [ member path ] [ '(' substring ')' ] '='
 xnode *read_left_side()
 {
@@ -142,6 +133,5 @@ xnode *read_left_side()
     char tok[TOKEN_BUF_SIZE];
     if (peek_token() != '=') error("expecting '='");   // a statement end stays for the recovery
     next_token(tok);
-    if (opt_on(OPT_FX, '9') && peek_token() == TK_GT) pointer_assignment(l);
     return l;
 }

@@ -32,6 +32,9 @@ void char_copy(const xnode *l, const xnode *r, outbuf *ob);
 void substr_copy(const xnode *l, const xnode *r, outbuf *ob);
 void char_element_copy(const symbol *p, const symbol *array, const xnode *r, outbuf *ob);
 
+// P => T (pointer_assign.cpp, -FX=9): reads the target after "=>" and writes the statement.
+void pointer_assign(const xnode *p, outbuf *ob);
+
 // A whole array on the left (array_assign.cpp, -FX=9): a copy of a whole array of its shape,
 // or a scalar stored into every element. Writes the whole C statement.
 void array_assign(const xnode *asg, outbuf *ob);

@@ -5,6 +5,7 @@
 #include "expr/genexpr.h"
 #include "expr/parser.h"
 #include "expr/xtree.h"
+#include "input/token.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
@@ -31,6 +32,12 @@ void assign_stmt()
 {
     xnode *l = read_left_side();
     if (!l) return;
+    if (opt_on(OPT_FX, '9') && peek_token() == TK_GT) {   // P => T
+        char gt[TOKEN_BUF_SIZE];
+        next_token(gt);
+        pointer_assign(l, Hold);
+        return end_statement();
+    }
     xnode *asg = bnode(XN_ASSIGN, l, read_right_side(l));
     check_assignment(asg);
     newline_indent(0, Hold);
