@@ -55,11 +55,6 @@ enum {
     UNABLE_TO_OPEN_UNKNOWN,
     UNABLE_TO_DELETE
 };
-/* VAX indexed files (-FXV=n): key match operators of keyed READ, key directions of OPEN KEY=,
- * and the SHARED flag of the OPEN calls that take one. */
-enum { KEYEQ = 1, KEYGE, KEYGT };
-enum { ASCEND = 0, DESCEND = 1 };
-enum { SHARE = 1 };
 
 /* ---- Records ---------------------------------------------------------------------------- */
 /* One FORMAT of a routine: the generated table "static F77FMT _fmts[]" ends with 0L,"". */

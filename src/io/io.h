@@ -29,12 +29,9 @@ constexpr int MAX_INLINE_FILENAME = 80;    // -IO=o: longest FILE constant opene
 
 // ---- Node kinds (xnode::code) ---------------------------------------------------------------
 enum : int {
-    // Implied DO of DATA and I/O lists, and DO control cells.
-    XN_DOVAR = 1930,      // left: the loop variable's symbol
-    XN_DOINIT = 1931,     // left: the start value
-    XN_DOLIMIT = 1932,    // left: the limit
-    XN_DOINCR = 1933,     // left: the increment; right: the implied DO's first item cell
-    XN_IMPDO = 1939,      // implied DO: left the DO variable's symbol, right its control chain
+    // Implied DO of DATA and I/O lists: left the DO variable's symbol, right its control chain
+    // (XN_DOINIT, XN_DOLIMIT, XN_DOINCR of xtree.h), whose last cell continues with the items.
+    XN_IMPDO = 1939,
     // I/O statements.
     XN_DEBUGUNIT = 1950,  // unit ?: the debugging output stream
     XN_LISTFMT = 1951,    // format *: list-directed
@@ -161,7 +158,8 @@ std::string ts_string(ts_kind kind, const std::vector<const xnode *> &items, uns
 // ---- Lines and calls (io_lines.cpp) ---------------------------------------------------------------
 // Starts a C line at the statement's indentation plus `delta`; the previous line is ended.
 void io_line(int delta);
-void io_close_line();   // ends the open line with a newline (before text written by others)
+void io_close_line();     // ends the open line (before a line that others write)
+void io_line_written();   // others wrote a line and left it open
 void io_puts(const std::string &text);
 // Ends the statement's last line (its trailing comment, or a newline).
 void io_end_lines();
