@@ -29,9 +29,8 @@ constexpr int MAX_INLINE_FILENAME = 80;    // -IO=o: longest FILE constant opene
 
 // ---- Node kinds (xnode::code) ---------------------------------------------------------------
 enum : int {
-    // Implied DO of I/O lists; its control cells are the DO kinds of the expression tree (an
-    // implied DO's XN_DOINCR cell holds its first item cell in `right`).
-    XN_IMPDO = 1939,      // implied DO: left the DO variable's symbol, right its control chain
+    // Implied DOs of I/O lists are XN_IMPDO nodes of the expression tree with the DO control
+    // cells (an implied DO's XN_DOINCR cell holds its first item cell in `right`).
     // I/O statements.
     XN_DEBUGUNIT = 1950,  // unit ?: the debugging output stream
     XN_LISTFMT = 1951,    // format *: list-directed
