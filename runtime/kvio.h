@@ -210,7 +210,7 @@ int endfil(int u);
 
 /* ---- VAX extensions: SHARED/USEROPEN; indexed and relative files report an I/O error -------- */
 enum { KEYEQ = 1, KEYGE, KEYGT };     /* key match of a keyed READ */
-enum { ASCEND = 0, DESCEND = 1 };     /* key direction */
+enum { ASCEND = 0, DESCEND = 1 };     /* key direction of OPEN KEY= */
 enum { SHARE = 1 };                   /* OPEN ... SHARED */
 int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
                long recl, int share, int (*useropen)());

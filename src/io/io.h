@@ -157,7 +157,8 @@ std::string ts_string(ts_kind kind, const std::vector<const xnode *> &items, uns
 // ---- Lines and calls (io_lines.cpp) ---------------------------------------------------------------
 // Starts a C line at the statement's indentation plus `delta`; the previous line is ended.
 void io_line(int delta);
-void io_close_line();   // ends the open line with a newline (before text written by others)
+void io_close_line();     // ends the open line (before a line that others write)
+void io_line_written();   // others wrote a line and left it open
 void io_puts(const std::string &text);
 // Ends the statement's last line (its trailing comment, or a newline).
 void io_end_lines();

@@ -26,6 +26,8 @@ void io_close_line()
     line_open = false;
 }
 
+void io_line_written() { line_open = true; }
+
 void io_line(int delta)
 {
     io_close_line();

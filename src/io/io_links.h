@@ -1,9 +1,10 @@
 // src/io/io_links.h - what the I/O statements use from the modules above them: the routine
 // driver's C lines and labels, DO-loop heads, the ASSIGN table and NAMELIST transfers.
 //
-// The routine driver defines its operations in src/stmt/io_hooks.cpp. io_links.cpp holds
-// stand-ins for modules that are not built yet; the module that owns an operation takes its
-// stand-in out of io_links.cpp when it defines it.
+// The routine driver defines its operations in src/stmt/io_hooks.cpp, the DO-loop and ASSIGN
+// modules theirs in src/exec/io_exec_links.cpp. io_links.cpp holds stand-ins for modules that are
+// not built yet; the module that owns an operation takes its stand-in out of io_links.cpp when
+// it defines it.
 #pragma once
 
 struct io_ctl;
@@ -28,8 +29,9 @@ void io_mark_used();
 bool io_label_assigned(const symbol *s);
 
 // DO loops: the control after "v =" (start, limit, increment cells); the loop head of an
-// implied DO (`control` begins with the XN_DOVAR cell) at the indentation delta, its opening
-// brace and newline; the end of that loop in the DO stack; the change check for a variable.
+// implied DO (`control` begins with the XN_DOVAR cell) at the indentation delta, up to its
+// opening brace, the line left open; the end of that loop in the DO stack; the change check
+// for a variable.
 xnode *io_do_control();
 void io_do_head(xnode *control, bool reduce, int delta, outbuf *ob);
 void io_do_pop();

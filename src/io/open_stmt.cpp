@@ -101,8 +101,9 @@ static void general_open(const io_ctl &ctl, const open_facts &f)
 {
     const xnode *key = ctl.value(IOS_KEY);
     if (key && key->code != XN_KEYFIELD) key = nullptr;
+    // The keyed forms take SHARED and USEROPEN too, so only an open without KEY= needs "v".
     bool vax = ctl.has(IOS_SHARED) || ctl.has(IOS_USEROPEN);
-    std::string name = std::string(vax ? "v" : "") + (key ? (key->type == F_CHAR ? "ndx" : "indx") : "");
+    std::string name = key ? (key->type == F_CHAR ? "ndx" : "indx") : vax ? "v" : "";
     std::vector<std::string> args{f.unit, file_arg(ctl), status_arg(ctl, f),
                                   spec_text(ctl, IOS_FORM, "\"\""), spec_text(ctl, f.access_id, "\"\""),
                                   spec_text(ctl, IOS_RECL, "0")};

@@ -79,6 +79,7 @@ static void implied_do(const xnode *impdo)
     control->right = impdo->right;
     io_close_line();
     io_do_head(control, opt_on(OPT_DO, 'i'), ios.depth, ios.ob);
+    io_line_written();
     ios.depth++;
     walk(impdo_incr(const_cast<xnode *>(impdo))->right, false);
     ios.depth--;

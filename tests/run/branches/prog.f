@@ -1,6 +1,28 @@
-C     Branches run, called from main.c: arithmetic IF on integers and reals,
-C     computed GO TO in and out of range, assigned GO TO with the ASSIGN before
-C     and after the GO TO in the text, block IF chains and logical IFs.
+C     Branches run: arithmetic IF on integers and reals, computed GO TO in and
+C     out of range, assigned GO TO with the ASSIGN before and after the GO TO
+C     in the text, block IF chains and logical IFs.
+      PROGRAM BRANCH
+      INTEGER ISIGN3, ICOMP, IASSGN, ILIST, IBLOCK
+      LOGICAL L
+      DO 10 I = -1, 1
+        DO 10 IX = -1, 1
+          X = IX
+          PRINT 100, 'isign3', I, IX, ISIGN3(I, X)
+   10 CONTINUE
+      DO 20 J = 0, 4
+   20 PRINT 100, 'icomp', J, ICOMP(J)
+      DO 30 J = 1, 2
+        PRINT 100, 'iassgn', J, IASSGN(J)
+        PRINT 100, 'ilist', J, ILIST(J)
+   30 CONTINUE
+      DO 40 I = -1, 3
+        L = .FALSE.
+        PRINT 100, 'iblock F', I, IBLOCK(I, L)
+        L = .TRUE.
+        PRINT 100, 'iblock T', I, IBLOCK(I, L)
+   40 CONTINUE
+  100 FORMAT (A, 3I5)
+      END
       INTEGER FUNCTION ISIGN3(I, X)
       IF (I) 10, 20, 30
    10 ISIGN3 = -10

@@ -1,7 +1,15 @@
-C     Calls run, called from main.c: alternate returns (RETURN n), an ENTRY
-C     reached through CALL, function references with expression arguments,
-C     and functions and subroutines passed as arguments and called through
-C     their dummies.
+C     Calls run: alternate returns (RETURN n), an ENTRY reached through CALL,
+C     function references with expression arguments, and functions and
+C     subroutines passed as arguments and called through their dummies.
+      PROGRAM CALLS
+      INTEGER IALT, IPASS, IENTRY
+      DO 10 I = 0, 3
+   10 PRINT 100, 'ialt', I, IALT(I)
+      PRINT 100, 'ipass', IPASS(5)
+      N = IENTRY()
+      PRINT 100, 'ientry', N
+  100 FORMAT (A, 2I5)
+      END
       INTEGER FUNCTION IALT(I)
       CALL PICK(I, *10, *20)
       IALT = 0

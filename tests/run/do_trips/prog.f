@@ -1,7 +1,33 @@
-C     DO loops run as FORTRAN 77 counts their trips, called from main.c:
-C     positive, negative and REAL steps, zero-trip loops, the loop variable
-C     after the loop, shared terminal statements (a logical IF among them), a
-C     variable step, DO WHILE, and EXIT and CYCLE by construct name.
+C     DO loops run as FORTRAN 77 counts their trips: positive, negative and
+C     REAL steps, zero-trip loops, the loop variable after the loop, shared
+C     terminal statements (a logical IF among them), a variable step, DO
+C     WHILE, EXIT and CYCLE by construct name, implied DO loops of a PRINT.
+      PROGRAM TRIPS
+      CALL UP(N, I)
+      PRINT 100, 'up', N, I
+      CALL DOWN(N, I)
+      PRINT 100, 'down', N, I
+      CALL ZERO(N, I)
+      PRINT 100, 'zero', N, I
+      CALL REALS(N, X, N2, N3)
+      PRINT 101, 'reals', N, X, N2, N3
+      CALL SHARED(N, I)
+      PRINT 100, 'shared', N, I
+      CALL IFEND(N)
+      PRINT 100, 'ifend', N
+      DO 10 K = 3, -1, -4
+        CALL STEPS(K, N, I)
+        PRINT 100, 'steps', K, N, I
+   10 CONTINUE
+      CALL WHILES(N)
+      PRINT 100, 'while', N
+      CALL NAMED(N)
+      PRINT 100, 'named', N
+      PRINT 102, 'implied', (J*J, J = 1, 7, 3), (J, J = 3, 1, -1)
+  100 FORMAT (A, 3I5)
+  102 FORMAT (A, 6I5)
+  101 FORMAT (A, I5, F6.2, 2I5)
+      END
       SUBROUTINE UP(N, ILAST)
       N = 0
       DO 10 I = 1, 10

@@ -15,8 +15,8 @@ main( int argc, char *argv[] )
 	long int n;
 
 	f77ini(argc,argv);
-	vndxopen_unit( 10, "i.dat", "", "", "INDEXED", 0, SHARE, NULL,
-	  1, 8, ASCEND );
+	ndxopen_unit( 10, "i.dat", "", "", "INDEXED", 0, SHARE, NULL, 1,
+	  8, ASCEND );
 	ialtkey( 10, 9, 12, DESCEND );
 	ndxfscanunf( UFPr(10), KEYEQ, keyv, "%li ", &n );
 	indxreadf( 10, KEYGT, n, "(i5)", "%ld ", &n );
