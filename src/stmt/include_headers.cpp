@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 #include "diag/diag.h"
 #include "options/options.h"
@@ -23,27 +24,16 @@ static std::string last_component(const std::string &path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// A name inside a C comment: nothing in it can end the comment or the line.
-static std::string comment_safe(const std::string &name)
-{
-    std::string out;
-    for (size_t i = 0; i < name.size(); i++) {
-        char c = name[i];
-        if (c == '*' && i + 1 < name.size() && name[i + 1] == '/') out += "*_";
-        else out += (unsigned char)c < ' ' ? '?' : c;
-    }
-    return out;
-}
-
-// The guard macro: the header's name without directory and extension, upper case, identifier
-// characters only.
-static std::string guard_name(const std::string &path)
+// The guard macro: the header's name without directory and without a plain ".h", upper case,
+// identifier characters only; a name another header of the run took gets the slot's number.
+static std::string guard_name(const std::string &path, int slot)
 {
     std::string base = last_component(path);
-    size_t dot = base.find('.');
-    if (dot != std::string::npos) base.resize(dot);
+    if (base.size() > 2 && strcasecmp(base.c_str() + base.size() - 2, ".h") == 0) base.resize(base.size() - 2);
     std::string macro = base.empty() || isdigit((unsigned char)base[0]) ? "_" : "";
     for (char c : base) macro += isalnum((unsigned char)c) ? (char)toupper((unsigned char)c) : '_';
+    for (int i = 1; i < include_slots(); i++)
+        if (i != slot && slot_at(i).guard == macro) return strf("%s_%d", macro.c_str(), slot);
     return macro;
 }
 
@@ -85,7 +75,9 @@ static void contents(int slot, bool main_routine, outbuf *ob)
 static void header_text(int slot, bool main_routine, const std::string &path, outbuf *ob)
 {
     include_slot &s = slot_at(slot);
-    std::string guard = guard_name(path), name = comment_safe(last_component(path));
+    s.guard = guard_name(path, slot);
+    const std::string &guard = s.guard;
+    std::string name = comment_safe(last_component(path));
     ob_puts(strf("%s %s*/\n", HEADER_MARK, comment_safe(s.fortran).c_str()).c_str(), ob);
     if (opt_on(OPT_CT, 'm')) ob_puts(strf("#ifndef %s_H\n#define %s_H\n", guard.c_str(), guard.c_str()).c_str(), ob);
     ob_puts(strf("/* %s */\n", name.c_str()).c_str(), ob);

@@ -12,6 +12,7 @@
 #include "input/token.h"
 #include "options/settings.h"
 #include "pp/macro.h"
+#include "stmt/classify.h"
 #include "stmt/include_names.h"
 #include "stmt/stmt_comments.h"
 
@@ -146,6 +147,10 @@ static std::string statement_file_name()
 
 void stmt_include()
 {
+    if (!stmt_enabled(SC_INCLUDE)) {
+        peek_token();
+        error("unrecognized token at begining of line");
+    }
     std::string path = file_path(statement_file_name());
     const char *dirs = getenv("INCLUDE");
     push_source(path, dirs ? dirs : "");
