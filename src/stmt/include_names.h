@@ -58,7 +58,11 @@ const std::string &header_name(int slot);
 
 // ---- The INCLUDE statement (include_stmt.cpp) --------------------------------------------------
 // After the keyword: the file name in the dialect's forms; the file is read next.
+// Without -FX=m the statement is unrecognised.
 void stmt_include();
+// The path an INCLUDE statement's file name opens: the dialect's name forms (DG colons, VAX
+// qualifiers, logical names vmslog_<name> and [dir.sub] directories), -XINC, -IN and -CT=i.
+std::string include_path(std::string name);
 
 // ---- Headers (include_headers.cpp) -------------------------------------------------------------
 // At a routine's assembly: the headers of the include files used and not yet written, and the

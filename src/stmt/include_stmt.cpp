@@ -36,13 +36,17 @@ static std::string read_file_name()
     if (opts.vendor == VND_IBMVS && cls == '(') {
         std::string member;
         while ((cls = next_token(text)) != ')') {
-            if (cls == TK_EOS || cls == TK_EOF) error("missing ')' in IBM VS style INCLUDE");
+            if (cls == TK_EOS || cls == TK_EOF) {
+                push_token(cls, "");
+                error("missing ')' in IBM VS style INCLUDE");
+            }
             member += text;
         }
         return member;
     }
     if (cls == TK_CHAR) return unquoted(text);
     if (cls == TK_NAME) return text;
+    if (cls == TK_EOS || cls == TK_EOF) push_token(cls, "");
     error("missing filename in INCLUDE statement");
 }
 
@@ -102,8 +106,7 @@ static bool has_extension(const std::string &name)
     return dot != std::string::npos && (cut == std::string::npos || dot > cut);
 }
 
-// The dialect's name forms, -XINC, -IN and -CT=i.
-static std::string file_path(std::string name)
+std::string include_path(std::string name)
 {
     if (opts.vendor == VND_DG || opts.vendor == VND_DG5) replace_all(name, ':', '/');
     if (opts.vendor == VND_VAX) vax_name(name);
@@ -151,7 +154,7 @@ void stmt_include()
         peek_token();
         error("unrecognized token at begining of line");
     }
-    std::string path = file_path(statement_file_name());
+    std::string path = include_path(statement_file_name());
     const char *dirs = getenv("INCLUDE");
     push_source(path, dirs ? dirs : "");
     open_source_reading();
