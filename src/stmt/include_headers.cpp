@@ -113,15 +113,22 @@ static void write_header(int slot, bool main_routine)
     if (fclose(f) != 0) starred_fatal("unable to properly close output file");
 }
 
+// A slot's header and #include line, after those of the files it included itself, whose
+// declarations its own may use.
+static void include_slot_header(int slot, bool main_routine, outbuf *ob)
+{
+    include_slot &s = slot_at(slot);
+    if (!s.used || s.included) return;
+    s.included = true;
+    for (int inner = 1; inner < include_slots(); inner++)
+        if (slot_at(inner).parent == slot) include_slot_header(inner, main_routine, ob);
+    if (s.written) contents(slot, main_routine, nullptr);
+    else write_header(slot, main_routine);
+    ob_puts(strf("#include \"%s\"\n", last_component(header_name(slot)).c_str()).c_str(), ob);
+}
+
 void write_include_headers(bool main_routine, outbuf *ob)
 {
     if (opt_on(OPT_NO, 'n')) return;
-    for (int slot = 1; slot < include_slots(); slot++) {
-        include_slot &s = slot_at(slot);
-        if (!s.used || s.included) continue;
-        if (s.written) contents(slot, main_routine, nullptr);
-        else write_header(slot, main_routine);
-        ob_puts(strf("#include \"%s\"\n", last_component(header_name(slot)).c_str()).c_str(), ob);
-        s.included = true;
-    }
+    for (int slot = 1; slot < include_slots(); slot++) include_slot_header(slot, main_routine, ob);
 }

@@ -23,6 +23,7 @@ struct include_slot {
     std::string given;                  // the header name the table gives, or empty
     std::string cname;                  // the header's path; empty until first needed
     std::string guard;                  // the header's guard macro (without _H), once written
+    int parent = 0;                     // the include file that included it first (0: none)
     std::vector<std::string> leading;   // comments at the top of the file, first inclusion
     std::vector<std::string> trailing;  // comments among its statements
     bool written = false;               // the header was written in this run

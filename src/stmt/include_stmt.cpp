@@ -155,8 +155,11 @@ void stmt_include()
         error("unrecognized token at begining of line");
     }
     std::string path = include_path(statement_file_name());
+    int from = slot_of_file(current_file_name(), source_depth());
     const char *dirs = getenv("INCLUDE");
     push_source(path, dirs ? dirs : "");
+    int slot = slot_of_file(current_file_name(), source_depth());
+    if (slot && slot != from && !slot_at(slot).parent) slot_at(slot).parent = from;
     open_source_reading();
     end_at_statement_end();
     peek_char();

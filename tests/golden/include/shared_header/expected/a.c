@@ -8,9 +8,11 @@
 #include <kvrt.h>
 /*Two files that include defs.inc: its header is written once, by
  *the first routine that used it; each C file includes it once,
- *before the declarations of that routine.
+ *before the declarations of that routine. defs.inc includes sizes.inc,
+ *whose header comes first.
  */
 #include <kvio.h>
+#include "sizes.h"
 #include "defs.h"
 
 main( int argc, char *argv[] )

@@ -6,6 +6,7 @@
 #include <math.h>
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
+#include "sizes.h"
 #include "defs.h"
 void sub()
 {

@@ -6,8 +6,6 @@
  extern "C" {
 #endif
 /*Leading comments of defs.inc: they open its header.*/
-#define	N	4
-
 struct t_blk {
 	float x[N];
 	long k;
