@@ -18,17 +18,11 @@
 // The first line of every header; a file that does not begin with it is not overwritten.
 static const char HEADER_MARK[] = "/*KORVA header:";
 
-static std::string last_component(const std::string &path)
-{
-    size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 // The guard macro: the header's name without directory and without a plain ".h", upper case,
 // identifier characters only; a name another header of the run took gets the slot's number.
 static std::string guard_name(const std::string &path, int slot)
 {
-    std::string base = last_component(path);
+    std::string base = last_path_component(path);
     if (base.size() > 2 && strcasecmp(base.c_str() + base.size() - 2, ".h") == 0) base.resize(base.size() - 2);
     std::string macro = base.empty() || isdigit((unsigned char)base[0]) ? "_" : "";
     for (char c : base) macro += isalnum((unsigned char)c) ? (char)toupper((unsigned char)c) : '_';
@@ -77,7 +71,7 @@ static void header_text(int slot, bool main_routine, const std::string &path, ou
     include_slot &s = slot_at(slot);
     s.guard = guard_name(path, slot);
     const std::string &guard = s.guard;
-    std::string name = comment_safe(last_component(path));
+    std::string name = comment_safe(last_path_component(path));
     ob_puts(strf("%s %s*/\n", HEADER_MARK, comment_safe(s.fortran).c_str()).c_str(), ob);
     if (opt_on(OPT_CT, 'm')) ob_puts(strf("#ifndef %s_H\n#define %s_H\n", guard.c_str(), guard.c_str()).c_str(), ob);
     ob_puts(strf("/* %s */\n", name.c_str()).c_str(), ob);
@@ -124,7 +118,7 @@ static void include_slot_header(int slot, bool main_routine, outbuf *ob)
         if (slot_at(inner).parent == slot) include_slot_header(inner, main_routine, ob);
     if (s.written) contents(slot, main_routine, nullptr);
     else write_header(slot, main_routine);
-    ob_puts(strf("#include \"%s\"\n", last_component(header_name(slot)).c_str()).c_str(), ob);
+    ob_puts(strf("#include \"%s\"\n", last_path_component(header_name(slot)).c_str()).c_str(), ob);
 }
 
 void write_include_headers(bool main_routine, outbuf *ob)

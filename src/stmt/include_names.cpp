@@ -39,19 +39,23 @@ void reserve_header_name(const std::string &name) { reserved.push_back(name); }
 include_slot &slot_at(int slot) { return slots[(size_t)slot]; }
 int include_slots() { return (int)slots.size(); }
 
-static std::string base_name(const std::string &path)
+std::string last_path_component(const std::string &path)
 {
     size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// A slot's name matches the name a file was opened by: the same path, or (a name of the table
-// written without a directory) the same last component; letters of either case.
-static bool names_file(const include_slot &s, const std::string &name)
+// A slot's name matches the name a file was opened by: the same name, letters of either case.
+// A name of the include-name table written without a directory takes the first file opened
+// with that last component, wherever it was found, and from then on that file only.
+static bool names_file(include_slot &s, const std::string &name)
 {
-    if (strcasecmp(s.fortran.c_str(), name.c_str()) == 0) return true;
-    return s.fortran.find_first_of("/\\") == std::string::npos &&
-           strcasecmp(s.fortran.c_str(), base_name(name).c_str()) == 0;
+    bool same = strcasecmp(s.fortran.c_str(), name.c_str()) == 0;
+    if (!same && !(s.unbound && strcasecmp(s.fortran.c_str(), last_path_component(name).c_str()) == 0))
+        return false;
+    s.fortran = name;
+    s.unbound = false;
+    return true;
 }
 
 int slot_of_file(const char *name, int level)
@@ -130,6 +134,7 @@ void read_include_name_table(const std::string &path)
             slots.push_back(include_slot{});
             slots.back().fortran = fortran;
             slots.back().given = header;
+            slots.back().unbound = fortran.find_first_of("/\\") == std::string::npos;
         }
     }
     fclose(f);
@@ -162,8 +167,7 @@ static bool clashes(const std::string &name, int slot)
 static std::string output_directory()
 {
     if (!opts.output_dir.empty()) return opts.output_dir;
-    size_t cut = fst.file_name.find_last_of("/\\");
-    return cut == std::string::npos ? "" : fst.file_name.substr(0, cut + 1);
+    return fst.file_name.substr(0, fst.file_name.size() - last_path_component(fst.file_name).size());
 }
 
 static std::string with_extension(const std::string &name, const std::string &ext)
@@ -176,7 +180,7 @@ const std::string &header_name(int slot)
 {
     include_slot &s = slots[(size_t)slot];
     if (!s.cname.empty()) return s.cname;
-    std::string base = s.given.empty() ? with_extension(base_name(s.fortran), ".h") : base_name(s.given);
+    std::string base = s.given.empty() ? with_extension(last_path_component(s.fortran), ".h") : last_path_component(s.given);
     if (s.given.empty())
         for (char &c : base) c = (char)tolower((unsigned char)c);
     std::string dir = output_directory(), name = dir + base;

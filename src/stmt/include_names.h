@@ -24,6 +24,7 @@ struct include_slot {
     std::string cname;                  // the header's path; empty until first needed
     std::string guard;                  // the header's guard macro (without _H), once written
     int parent = 0;                     // the include file that included it first (0: none)
+    bool unbound = false;               // a table name without directory, no file opened yet
     std::vector<std::string> leading;   // comments at the top of the file, first inclusion
     std::vector<std::string> trailing;  // comments among its statements
     bool written = false;               // the header was written in this run
@@ -56,6 +57,8 @@ void clear_include_marks();
 // directory), named after the include file (or the table), never a name another slot, a
 // reserved name or the include file itself has; fatal after HEADER_NAME_TRIES clashes.
 const std::string &header_name(int slot);
+// A path's last component.
+std::string last_path_component(const std::string &path);
 
 // ---- The INCLUDE statement (include_stmt.cpp) --------------------------------------------------
 // After the keyword: the file name in the dialect's forms; the file is read next.

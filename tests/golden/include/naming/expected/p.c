@@ -9,8 +9,9 @@
 /*Header names: beside the primary source whatever directory the
  *INCLUDE names; a.inc and a.for both map to a.h, the second gets
  *a.h0; params.h would overwrite itself and gets params.h0; tab.inc is
- *renamed by incfname.tbl; guards from identifier characters only,
- *unique in the run; a path that could end a C comment is defused.
+ *renamed by incfname.tbl (not inc/deep/tab.inc, another file of
+ *that name, which gets its own header); guards from identifier
+ *characters only, unique in the run; a path that could end a C comment is defused.
  *With -NO=c the include files' comments stay out of the headers.
  */
 #include <kvio.h>
@@ -21,12 +22,13 @@
 #include "params.h0"
 #include "y.h"
 #include "odd-name.v2.h"
+#include "tab.h"
 
 main( int argc, char *argv[] )
 {
 
 	f77ini(argc,argv);
-	fprintf( stdout, "%ld \n", NX + NA + NB + NP + NY + NO + NT );
+	fprintf( stdout, "%ld \n", NX + NA + NB + NP + NY + NO + NT + NT2 );
 	clos_units();
 	exit(0);
 }
