@@ -14,6 +14,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -93,6 +94,7 @@ static void local_declarations(bool fragment) {
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
+    equiv_decls(Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
@@ -130,6 +132,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    equiv_layout();
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);

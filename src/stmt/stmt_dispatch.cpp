@@ -19,6 +19,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"

@@ -8,6 +8,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 
@@ -135,6 +136,7 @@ static void member(const char *name, int &block)
     s->flags &= ~(SF_DECL | SF_BYADDR);
     if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
     append_member(comtbl[block], s);
+    if (d->equiv && !(d->oflags & OF_EQROOT)) equiv_common(s);
     char tok[TOKEN_BUF_SIZE];
     if (peek_token() == ',') next_token(tok);
     attach_decl_comment(s);
@@ -166,6 +168,7 @@ void comreset_routine()
 {
     for (int i = 1; i <= MAX_COMMON_BLOCKS && comtbl[i].label; i++) {
         comtbl[i].members = nullptr;
+        comtbl[i].eqv_growth = 0;
         comtbl[i].flags &= ~(CM_INIT | CM_USED);
     }
 }

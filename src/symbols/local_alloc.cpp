@@ -67,23 +67,6 @@ void plan_local_alloc()
     if (allocated_count() > 1) getknown_tmp("_i", F_INT4);
 }
 
-// (float*) or (float(*)[5]): the pointer type of the object.
-static void pointer_cast(const symbol *s, outbuf *ob)
-{
-    ob_putc('(', ob);
-    ob_puts(typ_cname(s->type), ob);
-    const dataobj *d = sym_data(s);
-    bool plain_pointer = s->cls == CL_VAR || (d->ndims == 1 && s->type != F_CHAR);
-    if (plain_pointer) {
-        ob_puts("*)", ob);
-        return;
-    }
-    ob_puts("(*)", ob);
-    write_extents(s, true, ob);
-    if (s->type == F_CHAR) write_char_brackets(s, ob);
-    ob_putc(')', ob);
-}
-
 // malloc(count*sizeof(float)), malloc(count*6*sizeof(char)) for CHARACTER*5.
 static void allocation_text(const symbol *s, outbuf *ob)
 {
@@ -107,7 +90,7 @@ static void const_declaration(const symbol *s, outbuf *ob)
         ob_puts(cref(s, 1), ob);
     }
     ob_putc('=', ob);
-    pointer_cast(s, ob);
+    write_pointer_cast(s, ob);
 }
 
 void write_alloc_decls(outbuf *ob)

@@ -39,6 +39,7 @@ static std::string cref_text;
 
 const char *cref(const symbol *s, int mode)
 {
+    if (const dataobj *p = sym_data(s); p && (p->aflags & AF_CRAYPTR) && p->crayptr) s = p->crayptr;
     const char *spelling = s->cname ? s->cname : s->name;
     const dataobj *d = sym_data(s);
     cref_text.clear();

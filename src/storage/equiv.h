@@ -1,0 +1,59 @@
+// src/storage/equiv.h - EQUIVALENCE sets and Cray/Sun POINTER: the sets a routine builds, their
+// storage arrays (_e<n>, static _es<n>), the constant pointers through which every member is
+// reached, sets anchored on a COMMON member, and pointee names reached through their pointer.
+//
+// A set is a tree of members linked through their data-object records: every member but the
+// root holds its parent in `equiv` and its byte offset from the parent in `eqv_offset`; the
+// root carries OF_EQROOT and holds the set's leader in `equiv`. A set with a member in COMMON
+// has that member as its root, and lives in the block instead of storage of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "symbols/symbol.h"
+
+struct outbuf;
+
+// ---- Codes --------------------------------------------------------------------------------
+enum : uint8_t {
+    EL_STATIC = 0x01,  // the storage keeps its value between calls: a member is SAVEd, STATIC
+                       // or initialised by DATA (read from the members by the layout)
+};
+
+// ---- Records ------------------------------------------------------------------------------
+// One per set, owned by this module for the routine.
+struct eqv_leader {
+    long low = 0;                 // first byte of the set, relative to the root's first byte
+    long high = 0;                // one past its last byte
+    long units = 0;               // storage length in units (double, or char with -CT=e)
+    uint8_t flags = 0;            // EL_*
+    bool aligned = false;         // char storage holding an 8-byte member (-CT=e)
+    char name[16] = {};           // "_e<n>" or "_es<n>", set by the layout
+    eqv_leader *next = nullptr;   // chain of the routine's sets of one storage class
+};
+
+// ---- Statements (equiv_stmt.cpp, cray_pointer.cpp) -----------------------------------------
+// EQUIVALENCE (object, object {, object}) {[,] (...)}
+void equivalence_stmt();
+// POINTER (pointer, pointee) {[,] (pointer, pointee)}, when -FX=9 is off.
+void cray_pointer_stmt();
+// COMMON names s, which is already a member of a set: s becomes the set's root.
+void equiv_common(symbol *s);
+// Start of every routine: the routine's sets are forgotten.
+void equiv_reset();
+
+// ---- Sets and COMMON (equiv_layout.cpp) ----------------------------------------------------------
+// The member's set root and its byte offset from the root's first byte.
+symbol *eqv_root(const symbol *s, long &offset);
+// Called by the COMMON check with a block whose members are settled: a set that reaches before
+// the block's first byte is an error; the bytes a set reaches past its end are returned (the
+// block grows by them).
+long equiv_common_growth(int block);
+// Routine assembly, after evaldecls and before the DATA groups are classified (which may drop
+// the static mark of a member they initialise through its pointer): storage classes, names and
+// lengths.
+void equiv_layout();
+
+// ---- C text (equiv_decls.cpp) --------------------------------------------------------------------
+// Storage arrays and member pointers among the routine's local declarations.
+void equiv_decls(outbuf *ob);

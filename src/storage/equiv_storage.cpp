@@ -1,0 +1,164 @@
+// src/storage/equiv_storage.cpp - where EQUIVALENCE sets live: the extent of sets anchored in
+// COMMON blocks, the storage arrays of the other sets (_e<n>, static _es<n>), and the constant
+// pointers through which every member is reached.
+#include <string>
+
+#include "diag/diag.h"
+#include "options/settings.h"
+#include "output/outbuf.h"
+#include "stmt/units.h"
+#include "storage/common.h"
+#include "storage/equiv.h"
+#include "symbols/arrays.h"
+
+static eqv_leader *automatic_sets;  // the routine's sets of each storage class, last named first
+static eqv_leader *static_sets;
+
+static eqv_leader *leader_of(const symbol *root) { return (eqv_leader *)sym_data(root)->equiv; }
+
+static bool member(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    return d && (s->cls == CL_VAR || s->cls == CL_ARRAY) && (d->equiv || (d->oflags & OF_EQROOT));
+}
+
+long equiv_common_growth(int block)
+{
+    const comblk &b = comtbl[block];
+    long size = 0;
+    for (const symbol *m = b.members; m; m = sym_data(m)->cnext) size += storage_bytes(m);
+    long position = 0, growth = 0;
+    for (const symbol *m = b.members; m; m = sym_data(m)->cnext) {
+        if (sym_data(m)->oflags & OF_EQROOT) {
+            const eqv_leader *l = leader_of(m);
+            if (position + l->low < 0)
+                error_continue(strf("equivalence of %s extends common /%s/ before its start", m->name, b.label));
+            if (position + l->high - size > growth) growth = position + l->high - size;
+        }
+        position += storage_bytes(m);
+    }
+    return growth;
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+// X3.9-1978 8.9: a SAVEd or DATA-initialised member keeps the whole set's storage.
+static void mark_sets()
+{
+    for (int i = 1; i <= nsymbols; i++) {
+        const symbol *s = symbols[i];
+        if (!member(s)) continue;
+        long offset;
+        eqv_leader *l = leader_of(eqv_root(s, offset));
+        l->name[0] = '\0';
+        if (sym_data(s)->oflags & (OF_STATIC | OF_DATAINIT)) l->flags |= EL_STATIC;
+        if (s->type != F_CHAR && typ_size(s->type) >= 8) l->aligned = true;
+    }
+}
+
+static int unit_size() { return opt_on(OPT_CT, 'e') ? 1 : 8; }
+
+void equiv_layout()
+{
+    automatic_sets = static_sets = nullptr;
+    mark_sets();
+    int automatic_count = 0, static_count = 0;
+    for (int i = 1; i <= nsymbols; i++) {
+        const symbol *s = symbols[i];
+        if (!member(s)) continue;
+        long offset;
+        const symbol *root = eqv_root(s, offset);
+        eqv_leader *l = leader_of(root);
+        if (sym_data(root)->common || l->name[0]) continue;
+        l->units = (l->high - l->low + unit_size() - 1) / unit_size();
+        eqv_leader *&chain = (l->flags & EL_STATIC) ? static_sets : automatic_sets;
+        int &count = (l->flags & EL_STATIC) ? static_count : automatic_count;
+        snprintf(l->name, sizeof l->name, (l->flags & EL_STATIC) ? "_es%d" : "_e%d", count++);
+        l->next = chain;
+        chain = l;
+    }
+}
+
+// ---- Declarations -------------------------------------------------------------------------------
+
+// "double _e1[3], _e0[5];" (with -CT=e "char", aligned for 8-byte members).
+static void storage_list(const eqv_leader *chain, bool is_static, outbuf *ob)
+{
+    if (!chain) return;
+    bool chars = unit_size() == 1;
+    bool aligned = false;
+    for (const eqv_leader *l = chain; l; l = l->next) aligned |= chars && l->aligned;
+    decl_indent(ob);
+    if (is_static) ob_puts("static ", ob);
+    if (aligned) ob_puts("_Alignas(8) ", ob);
+    ob_puts(chars ? "char " : "double ", ob);
+    for (const eqv_leader *l = chain; l; l = l->next) {
+        if (l != chain) decl_separator(nullptr, 1, ob);
+        ob_puts(strf("%s[%ld]", l->name, l->units).c_str(), ob);
+    }
+    ob_puts(";\n", ob);
+}
+
+// " = (float*)&c.y", " = (float*)((char*)c.a +8)": a member of a set anchored in COMMON.
+static void common_initializer(const symbol *s, const symbol *root, long offset, outbuf *ob)
+{
+    bool address = root->cls == CL_ARRAY || root->type == F_CHAR;
+    std::string ref = std::string(address ? "" : "&") + cref(root, root->cls == CL_ARRAY ? 0 : 1);
+    ob_puts(" = ", ob);
+    write_pointer_cast(s, ob);
+    if (offset) ob_puts(strf("((char*)%s %+ld)", ref.c_str(), offset).c_str(), ob);
+    else ob_puts(ref.c_str(), ob);
+}
+
+// " = (float*)_e0", " = (float*)((char*)_e0 + 8)".
+static void storage_initializer(const symbol *s, const eqv_leader *l, long offset, outbuf *ob)
+{
+    long x = offset - l->low;
+    ob_puts(" = ", ob);
+    write_pointer_cast(s, ob);
+    if (x <= 0) ob_puts(l->name, ob);
+    else ob_puts(strf("((char*)%s + %ld)", l->name, x).c_str(), ob);
+}
+
+// float *const x = ...; the members in COMMON are declared by their block.
+static void member_pointer(const symbol *s, outbuf *ob)
+{
+    long offset;
+    const symbol *root = eqv_root(s, offset);
+    decl_indent(ob);
+    ob_puts(typ_cname(s->type), ob);
+    ob_putc(' ', ob);
+    if (s->cls == CL_ARRAY) {
+        write_array_declarator(s, true, ob);
+    } else {
+        ob_puts("*const ", ob);
+        ob_puts(cref(s, 1), ob);
+    }
+    if (sym_data(root)->common) common_initializer(s, root, offset, ob);
+    else storage_initializer(s, leader_of(root), offset, ob);
+    decl_end(s, ";", ob);
+}
+
+static void verbose_line(const char *text, outbuf *ob)
+{
+    if (!opt_on(OPT_S, 'v')) return;
+    decl_indent(ob);
+    ob_puts(text, ob);
+}
+
+void equiv_decls(outbuf *ob)
+{
+    bool any = false;
+    for (int i = 1; i <= nsymbols && !any; i++) any = member(symbols[i]);
+    if (!any) return;
+    verbose_line("/*EQUIVALENCE translations*/\n", ob);
+    storage_list(automatic_sets, false, ob);
+    storage_list(static_sets, true, ob);
+    for (int i = 1; i <= nsymbols; i++) {
+        const symbol *s = symbols[i];
+        if (!member(s) || sym_data(s)->common) continue;
+        if (opt_on(OPT_OP, 'n') && !(s->flags & SF_USED)) continue;
+        member_pointer(s, ob);
+    }
+    verbose_line("/*end of EQUIVALENCE translations*/\n", ob);
+}
