@@ -47,6 +47,7 @@ static symbol *pointee()
     if (b->flags & SF_DUMMY) errorf("pointer-based name %s can't be dummy argument", b->name);
     d->aflags |= AF_POINTEE;
     b->flags |= SF_BYADDR;
+    if (b->type == F_CHAR) b->flags |= SF_FIXSTR;  // the storage is someone else's
     return b;
 }
 
