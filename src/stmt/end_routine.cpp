@@ -132,7 +132,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
-    equiv_layout();
+    equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);

@@ -18,6 +18,7 @@ struct outbuf;
 enum : uint8_t {
     EL_STATIC = 0x01,  // the storage keeps its value between calls: a member is SAVEd, STATIC
                        // or initialised by DATA (read from the members by the layout)
+    EL_MALLOC = 0x02,  // automatic storage larger than the -ALLOC threshold, from the heap
 };
 
 // ---- Records ------------------------------------------------------------------------------
@@ -49,10 +50,12 @@ symbol *eqv_root(const symbol *s, long &offset);
 // the block's first byte is an error; the bytes a set reaches past its end are returned (the
 // block grows by them).
 long equiv_common_growth(int block);
-// Routine assembly, after evaldecls and before the DATA groups are classified (which may drop
-// the static mark of a member they initialise through its pointer): storage classes, names and
-// lengths.
-void equiv_layout();
+// Storage classes, names and lengths: at the end of the specification part (which heap storage
+// the routine frees must be known before its body is written), and again at routine assembly
+// (a DATA statement among the executable ones may make a set static), after evaldecls and before
+// the DATA groups are classified (which may drop the static mark of a member they initialise
+// through its pointer). A set taken from the heap stays there. save_all: a SAVE without a list.
+void equiv_layout(bool save_all);
 
 // ---- C text (equiv_decls.cpp) --------------------------------------------------------------------
 // Storage arrays and member pointers among the routine's local declarations.

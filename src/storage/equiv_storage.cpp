@@ -10,9 +10,14 @@
 #include "storage/common.h"
 #include "storage/equiv.h"
 #include "symbols/arrays.h"
+#include "symbols/decl_links.h"
+#include "symbols/temps.h"
 
 static eqv_leader *automatic_sets;  // the routine's sets of each storage class, last named first
 static eqv_leader *static_sets;
+static int heap_sets;               // automatic sets with EL_MALLOC
+
+int equiv_heap_count() { return heap_sets; }
 
 static eqv_leader *leader_of(const symbol *root) { return (eqv_leader *)sym_data(root)->equiv; }
 
@@ -43,7 +48,7 @@ long equiv_common_growth(int block)
 // ---- Layout -------------------------------------------------------------------------------------
 
 // X3.9-1978 8.9: a SAVEd or DATA-initialised member keeps the whole set's storage.
-static void mark_sets()
+static void mark_sets(bool save_all)
 {
     for (int i = 1; i <= nsymbols; i++) {
         const symbol *s = symbols[i];
@@ -51,17 +56,21 @@ static void mark_sets()
         long offset;
         eqv_leader *l = leader_of(eqv_root(s, offset));
         l->name[0] = '\0';
-        if (sym_data(s)->oflags & (OF_STATIC | OF_DATAINIT)) l->flags |= EL_STATIC;
+        if (save_all || (sym_data(s)->oflags & (OF_STATIC | OF_DATAINIT))) l->flags |= EL_STATIC;
         if (s->type != F_CHAR && typ_size(s->type) >= 8) l->aligned = true;
     }
 }
 
 static int unit_size() { return opt_on(OPT_CT, 'e') ? 1 : 8; }
 
-void equiv_layout()
+static bool is_static(const eqv_leader *l) { return (l->flags & EL_STATIC) && !(l->flags & EL_MALLOC); }
+
+void equiv_layout(bool save_all)
 {
     automatic_sets = static_sets = nullptr;
-    mark_sets();
+    heap_sets = 0;
+    mark_sets(save_all);
+    long threshold = opts.alloc_kb * 1024L;
     int automatic_count = 0, static_count = 0;
     for (int i = 1; i <= nsymbols; i++) {
         const symbol *s = symbols[i];
@@ -71,32 +80,58 @@ void equiv_layout()
         eqv_leader *l = leader_of(root);
         if (sym_data(root)->common || l->name[0]) continue;
         l->units = (l->high - l->low + unit_size() - 1) / unit_size();
-        eqv_leader *&chain = (l->flags & EL_STATIC) ? static_sets : automatic_sets;
-        int &count = (l->flags & EL_STATIC) ? static_count : automatic_count;
-        snprintf(l->name, sizeof l->name, (l->flags & EL_STATIC) ? "_es%d" : "_e%d", count++);
+        if (!is_static(l) && threshold > 0 && l->high - l->low > threshold) l->flags |= EL_MALLOC;
+        heap_sets += (l->flags & EL_MALLOC) != 0;
+        eqv_leader *&chain = is_static(l) ? static_sets : automatic_sets;
+        int &count = is_static(l) ? static_count : automatic_count;
+        snprintf(l->name, sizeof l->name, is_static(l) ? "_es%d" : "_e%d", count++);
         l->next = chain;
         chain = l;
     }
+    if (heap_sets) getknown_tmp("_i", F_INT4);
 }
 
 // ---- Declarations -------------------------------------------------------------------------------
 
-// "double _e1[3], _e0[5];" (with -CT=e "char", aligned for 8-byte members).
+static const char *unit_type() { return unit_size() == 1 ? "char" : "double"; }
+
+// "double _e1[3], _e0[5];" (with -CT=e "char", aligned for 8-byte members); the sets from the
+// heap are left out.
 static void storage_list(const eqv_leader *chain, bool is_static, outbuf *ob)
 {
-    if (!chain) return;
-    bool chars = unit_size() == 1;
-    bool aligned = false;
-    for (const eqv_leader *l = chain; l; l = l->next) aligned |= chars && l->aligned;
+    bool aligned = false, any = false;
+    for (const eqv_leader *l = chain; l; l = l->next) {
+        if (l->flags & EL_MALLOC) continue;
+        any = true;
+        aligned |= unit_size() == 1 && l->aligned;
+    }
+    if (!any) return;
     decl_indent(ob);
     if (is_static) ob_puts("static ", ob);
     if (aligned) ob_puts("_Alignas(8) ", ob);
-    ob_puts(chars ? "char " : "double ", ob);
+    ob_puts(unit_type(), ob);
+    ob_putc(' ', ob);
+    bool first = true;
     for (const eqv_leader *l = chain; l; l = l->next) {
-        if (l != chain) decl_separator(nullptr, 1, ob);
+        if (l->flags & EL_MALLOC) continue;
+        if (!first) decl_separator(nullptr, 1, ob);
+        first = false;
         ob_puts(strf("%s[%ld]", l->name, l->units).c_str(), ob);
     }
     ob_puts(";\n", ob);
+}
+
+// -ALLOC: the sets from the heap take the slots of _alloc after the local objects.
+static void heap_storage(outbuf *ob)
+{
+    int slot = alloc_object_count();
+    const char *type = unit_type();
+    for (const eqv_leader *l = automatic_sets; l; l = l->next) {
+        if (!(l->flags & EL_MALLOC)) continue;
+        decl_indent(ob);
+        ob_puts(strf("%s *const %s = (%s*)(_alloc[%d]=malloc(%ld*sizeof(%s)));\n", type, l->name, type,
+                     slot++, l->units, type).c_str(), ob);
+    }
 }
 
 // " = (float*)&c.y", " = (float*)((char*)c.a +8)": a member of a set anchored in COMMON.
@@ -154,6 +189,7 @@ void equiv_decls(outbuf *ob)
     verbose_line("/*EQUIVALENCE translations*/\n", ob);
     storage_list(automatic_sets, false, ob);
     storage_list(static_sets, true, ob);
+    heap_storage(ob);
     for (int i = 1; i <= nsymbols; i++) {
         const symbol *s = symbols[i];
         if (!member(s) || sym_data(s)->common) continue;

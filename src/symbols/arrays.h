@@ -108,6 +108,7 @@ void write_offset_vectors(outbuf *ob);
 
 // ---- -ALLOC local allocation (local_alloc.cpp) ---------------------------------------------------
 void plan_local_alloc();             // first executable statement
+int alloc_object_count();            // local objects on the heap: the first slots of _alloc
 void write_alloc_decls(outbuf *ob);
 void write_alloc_check(outbuf *ob);
 void write_alloc_free(outbuf *ob);   // before every return

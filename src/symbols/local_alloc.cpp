@@ -29,6 +29,14 @@ static int allocated_count()
     return n;
 }
 
+int alloc_object_count() { return allocated_count(); }
+
+// All heap storage: the local objects and the EQUIVALENCE sets.
+static int heap_count() { return allocated_count() + equiv_heap_count(); }
+
+// A single local object is reached by its own name; any other heap storage through _alloc.
+static bool single_object() { return allocated_count() == 1 && equiv_heap_count() == 0; }
+
 static const symbol *first_allocated()
 {
     for (int i = 1; i <= nsymbols; i++)
@@ -95,9 +103,9 @@ static void const_declaration(const symbol *s, outbuf *ob)
 
 void write_alloc_decls(outbuf *ob)
 {
-    int n = allocated_count();
+    int n = heap_count();
     if (n == 0) return;
-    if (n == 1) {
+    if (single_object()) {
         const symbol *s = first_allocated();
         const_declaration(s, ob);
         allocation_text(s, ob);
@@ -132,11 +140,10 @@ static void indented(int levels, const std::string &text, outbuf *ob)
 
 void write_alloc_check(outbuf *ob)
 {
-    int n = allocated_count();
-    if (n == 0) return;
+    if (heap_count() == 0) return;
     const char *routine = rt.unit && strcmp(rt.unit->name, "_fragment_") != 0 ? rt.unit->name : "fragment";
     std::string message = strf("memerr( \"unable to allocate object in %s()\" );\n", routine);
-    if (n == 1) {
+    if (single_object()) {
         indented(1, strf("if(%s== NULL)\n", cref(first_allocated(), 1)), ob);
         indented(2, message, ob);
         return;
@@ -149,10 +156,9 @@ void write_alloc_check(outbuf *ob)
 
 void write_alloc_free(outbuf *ob)
 {
-    int n = allocated_count();
-    if (n == 0) return;
+    if (heap_count() == 0) return;
     newline_indent(0, ob);
-    if (n == 1) {
+    if (single_object()) {
         ob_puts(strf("free((void*)%s);\n", cref(first_allocated(), 1)).c_str(), ob);
         return;
     }
@@ -163,5 +169,5 @@ void write_alloc_free(outbuf *ob)
 
 void write_alloc_undef(outbuf *ob)
 {
-    if (allocated_count() > 1) ob_puts("#undef NALLOC\n", ob);
+    if (heap_count() && !single_object()) ob_puts("#undef NALLOC\n", ob);
 }
