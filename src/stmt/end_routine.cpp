@@ -94,7 +94,7 @@ static void local_declarations(bool fragment) {
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
-    equiv_decls(Passthru);
+    equiv_decls(main_routine(fragment) && opt_on(OPT_COM, 'i'), Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
@@ -102,7 +102,10 @@ static void local_declarations(bool fragment) {
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
-    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
+    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) {
+        gencomextini(Passthru);
+        equiv_common_pointers(Passthru);
+    }
     ob_putc('\n', Passthru);
 }
 

@@ -58,5 +58,9 @@ long equiv_common_growth(int block);
 void equiv_layout(bool save_all);
 
 // ---- C text (equiv_decls.cpp) --------------------------------------------------------------------
-// Storage arrays and member pointers among the routine's local declarations.
-void equiv_decls(outbuf *ob);
+// Storage arrays and member pointers among the routine's local declarations. late_common: the
+// blocks are reached through pointers that are set after the declarations (the main routine
+// under -COM=i), so members anchored in COMMON are declared without their value.
+void equiv_decls(bool late_common, outbuf *ob);
+// The values of those members, once the block pointers are set.
+void equiv_common_pointers(outbuf *ob);

@@ -134,6 +134,12 @@ static void heap_storage(outbuf *ob)
     }
 }
 
+static bool anchored_in_common(const symbol *s)
+{
+    long offset;
+    return sym_data(eqv_root(s, offset))->common != 0;
+}
+
 // " = (float*)&c.y", " = (float*)((char*)c.a +8)": a member of a set anchored in COMMON.
 static void common_initializer(const symbol *s, const symbol *root, long offset, outbuf *ob)
 {
@@ -155,8 +161,8 @@ static void storage_initializer(const symbol *s, const eqv_leader *l, long offse
     else ob_puts(strf("((char*)%s + %ld)", l->name, x).c_str(), ob);
 }
 
-// float *const x = ...; the members in COMMON are declared by their block.
-static void member_pointer(const symbol *s, outbuf *ob)
+// float *const x = ...; without its value (and not constant) when `late`.
+static void member_pointer(const symbol *s, bool late, outbuf *ob)
 {
     long offset;
     const symbol *root = eqv_root(s, offset);
@@ -164,14 +170,21 @@ static void member_pointer(const symbol *s, outbuf *ob)
     ob_puts(typ_cname(s->type), ob);
     ob_putc(' ', ob);
     if (s->cls == CL_ARRAY) {
-        write_array_declarator(s, true, ob);
+        write_array_declarator(s, !late, ob);
     } else {
-        ob_puts("*const ", ob);
+        ob_puts(late ? "*" : "*const ", ob);
         ob_puts(cref(s, 1), ob);
     }
-    if (sym_data(root)->common) common_initializer(s, root, offset, ob);
-    else storage_initializer(s, leader_of(root), offset, ob);
+    if (!late && sym_data(root)->common) common_initializer(s, root, offset, ob);
+    else if (!late) storage_initializer(s, leader_of(root), offset, ob);
     decl_end(s, ";", ob);
+}
+
+// The members that get their own declaration (those in COMMON are declared by their block).
+static bool declared_member(const symbol *s)
+{
+    if (!member(s) || sym_data(s)->common) return false;
+    return !opt_on(OPT_OP, 'n') || (s->flags & SF_USED);
 }
 
 static void verbose_line(const char *text, outbuf *ob)
@@ -181,8 +194,11 @@ static void verbose_line(const char *text, outbuf *ob)
     ob_puts(text, ob);
 }
 
-void equiv_decls(outbuf *ob)
+static bool late_members;  // equiv_decls left the COMMON-anchored members without values
+
+void equiv_decls(bool late_common, outbuf *ob)
 {
+    late_members = late_common;
     bool any = false;
     for (int i = 1; i <= nsymbols && !any; i++) any = member(symbols[i]);
     if (!any) return;
@@ -192,9 +208,22 @@ void equiv_decls(outbuf *ob)
     heap_storage(ob);
     for (int i = 1; i <= nsymbols; i++) {
         const symbol *s = symbols[i];
-        if (!member(s) || sym_data(s)->common) continue;
-        if (opt_on(OPT_OP, 'n') && !(s->flags & SF_USED)) continue;
-        member_pointer(s, ob);
+        if (declared_member(s)) member_pointer(s, late_common && anchored_in_common(s), ob);
     }
     verbose_line("/*end of EQUIVALENCE translations*/\n", ob);
+}
+
+void equiv_common_pointers(outbuf *ob)
+{
+    if (!late_members) return;
+    for (int i = 1; i <= nsymbols; i++) {
+        const symbol *s = symbols[i];
+        if (!declared_member(s) || !anchored_in_common(s)) continue;
+        long offset;
+        const symbol *root = eqv_root(s, offset);
+        decl_indent(ob);
+        ob_puts(cref(s, 1), ob);
+        common_initializer(s, root, offset, ob);
+        ob_puts(";\n", ob);
+    }
 }
