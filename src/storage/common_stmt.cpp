@@ -130,6 +130,8 @@ static void member(const char *name, int &block)
     if (!s->obj) s->obj = new_dataobj();
     dataobj *d = sym_data(s);
     if (d->common) error("name used in two commons in the same routine");
+    if (d->aflags & AF_POINTEE) errorf("pointer-based name %s can't be used in COMMON/DATA/EQUIVALENCE", s->name);
+    if (d->aflags & AF_CRAYPTR) errorf("pointer variable %s can't be used in COMMON", s->name);
     read_dims(s, DIMS_DECL);
     if (!block) block = comlookup(with_suffix("bc").c_str());
     d->common = (uint16_t)block;

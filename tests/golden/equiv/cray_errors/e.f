@@ -16,5 +16,8 @@ C     Faulty POINTER statements: each is reported and skipped.
       POINTER (P10, G
       POINTER (P11, H)
       EQUIVALENCE (H, F)
+      POINTER (P12, G2)
+      COMMON /BLK/ P12
+      COMMON /BLK/ G2
       C = 1
       END

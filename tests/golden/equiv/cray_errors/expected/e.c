@@ -13,7 +13,7 @@ struct t_blk {
 
 void errs( float *arg )
 {
-	float *p8, *g, *h;
+	float *p8, *g, *h, *g2;
 	static float d = 1.0;
 	double _e0[1];
 	float *const e = (float*)_e0;
