@@ -65,7 +65,7 @@ void write_pointer_cast(const symbol *s, outbuf *ob)
     ob_putc('(', ob);
     ob_puts(typ_cname(s->type), ob);
     const dataobj *d = sym_data(s);
-    bool plain_pointer = s->cls != CL_ARRAY || (d->ndims == 1 && s->type != F_CHAR);
+    bool plain_pointer = s->cls != CL_ARRAY || (d->ndims == 1 && s->type != F_CHAR) || indexed_array(s);
     if (plain_pointer) {
         ob_puts("*)", ob);
         return;

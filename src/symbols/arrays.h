@@ -79,8 +79,9 @@ long const_offset(const symbol *s, const xnode *subs);
 void write_extents(const symbol *s, bool skip_first, outbuf *ob);
 // The declarator of a local array (const_ptr: a by-address array as a constant pointer).
 void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob);
-// The type of a pointer to s's storage: (float*) for a scalar or a one-dimensional array,
-// (float(*)[5]) with the extents after the first (and the CHARACTER length) otherwise.
+// The type of a pointer to s's storage: (float*) for a scalar, a one-dimensional array or an
+// array reached through its index macro, (float(*)[5]) with the extents after the first (and
+// the CHARACTER length) otherwise.
 void write_pointer_cast(const symbol *s, outbuf *ob);
 // The declarator of a dummy array in a function header.
 void write_arg_array_declarator(const symbol *s, outbuf *ob);

@@ -1,6 +1,6 @@
 C     Cray/Sun POINTER: pointees of several shapes based on addresses
 C     taken with %LOC, moved by byte arithmetic, stored through, passed
-C     to a routine.
+C     to a routine; a pointee with adjustable bounds.
       PROGRAM CRAY
       REAL X(4), B(3)
       POINTER (P, B)
@@ -33,8 +33,10 @@ C     to a routine.
       PRINT 300, S
       CALL HALVE(B, 3)
       PRINT 100, X
+      CALL TABLE(K, 2)
+      PRINT 200, K
   100 FORMAT (4F8.2)
-  200 FORMAT (3I6)
+  200 FORMAT (4I6)
   300 FORMAT (1X, A)
       END
 
@@ -44,4 +46,13 @@ C     to a routine.
       DO 10 I = 1, N
          A(I) = A(I) / 2
    10 CONTINUE
+      END
+
+      SUBROUTINE TABLE(A, N)
+      INTEGER N, A(N,N), T(N,N)
+      POINTER (PT, T)
+      PT = %LOC(A)
+      PRINT 100, T(1,2), T(2,2)
+      T(2,1) = 0
+  100 FORMAT (2I6)
       END
