@@ -25,7 +25,7 @@ enum : uint8_t {
 // One per set, owned by this module for the routine.
 struct eqv_leader {
     long low = 0;                 // first byte of the set, relative to the root's first byte
-    long high = 0;                // one past its last byte
+    long high = 0;                // one past its last byte (both from the members' final shapes)
     long units = 0;               // storage length in units (double, or char with -CT=e)
     uint8_t flags = 0;            // EL_*
     bool aligned = false;         // char storage holding an 8-byte member (-CT=e)

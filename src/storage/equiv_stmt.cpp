@@ -1,7 +1,6 @@
 // src/storage/equiv_stmt.cpp - the EQUIVALENCE statement: its objects and their byte offsets,
 // the merging of sets with the consistency errors, and the re-rooting of a set on a member that
 // enters COMMON.
-#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -19,8 +18,6 @@
 static std::vector<std::unique_ptr<eqv_leader>> leaders;
 
 void equiv_reset() { leaders.clear(); }
-
-static eqv_leader *leader_of(const symbol *root) { return (eqv_leader *)sym_data(root)->equiv; }
 
 static bool in_set(const dataobj *d) { return d && (d->equiv || (d->oflags & OF_EQROOT)); }
 
@@ -66,21 +63,31 @@ static long substring_offset(symbol *s)
     return eval_lexpr(first) - 1;
 }
 
-// A name that may be equivalenced, settled as a variable or array of known type.
+// A name that may be equivalenced. Its shape and type may still come from later statements
+// (X3.9-1978 allows DIMENSION, COMMON and type statements after the EQUIVALENCE): the extent of
+// its set is taken at the end of the specification part.
 static symbol *equiv_name(const char *name)
 {
     symbol *s = name_symbol(name);
-    if (s->cls == CL_NONE || s->cls == CL_DATA) make_variable(s);
-    if (s->cls != CL_VAR && s->cls != CL_ARRAY) error("only variables or arrays can be equivalenced");
+    if (s->cls == CL_NONE) s->cls = CL_DATA;
+    if (s->cls != CL_DATA && s->cls != CL_VAR && s->cls != CL_ARRAY)
+        error("only variables or arrays can be equivalenced");
+    if (!s->obj) s->obj = new_dataobj();
     dataobj *d = sym_data(s);
     if (d->aflags & AF_POINTEE)
         errorf("pointer-based name %s can't be used in COMMON/DATA/EQUIVALENCE", s->name);
     if ((d->aflags & (AF_CRAYPTR | AF_POINTER)) || (d->oflags & OF_ALLOCATABLE))
         error("only variables or arrays can be equivalenced");
     if (s->flags & SF_DUMMY) error("dummy argument can't be equivalenced");
-    if (!s->type) implicit_type(s);
     if (s->type == F_RECORD) error("can't use RECORD in an equivalence");
     return s;
+}
+
+// A subscript or substring needs the element size: an untyped name takes its implicit type.
+static void typed(symbol *s)
+{
+    if (!s->type) implicit_type(s);
+    if (s->type == F_RECORD) error("can't use RECORD in an equivalence");
 }
 
 // object = name [ '(' subscripts ')' ] [ substring ]; none at the ')' that ends a set.
@@ -92,13 +99,14 @@ static symbol *equiv_object(long &offset)
     if (next_token(tok) != TK_NAME) error("expecting name");
     symbol *s = equiv_name(tok);
     dataobj *d = sym_data(s);
-    if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
     if (!d->common) s->flags |= SF_BYADDR;
     s->flags &= ~SF_DECL;
     if (peek_token() == '(') {
+        typed(s);
         if (s->cls == CL_ARRAY) offset = element_offset(s);
         else if (s->type != F_CHAR) errorf("array %s needs to be dimensioned", s->name);
     }
+    if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
     if (s->type == F_CHAR && peek_token() == '(') offset += substring_offset(s);
     d->eqv_incl = (uint16_t)common_include_index();
     return s;
@@ -120,10 +128,8 @@ static symbol *root_of(symbol *s, long &offset)
         offset += from_root;
         return r;
     }
-    eqv_leader *l = new_leader();
-    l->high = storage_bytes(s);
     dataobj *d = sym_data(s);
-    d->equiv = l;
+    d->equiv = new_leader();
     d->oflags |= OF_EQROOT;
     return s;
 }
@@ -141,14 +147,10 @@ static void merge(symbol *p, long op, symbol *q, long oq)
         std::swap(p, q);
         std::swap(op, oq);
     }
-    eqv_leader *lp = leader_of(p), *lq = leader_of(q);
-    long shift = op - oq;
-    lp->low = std::min(lp->low, lq->low + shift);
-    lp->high = std::max(lp->high, lq->high + shift);
     dataobj *dq = sym_data(q);
     dq->oflags &= ~OF_EQROOT;
     dq->equiv = p;
-    dq->eqv_offset = shift;
+    dq->eqv_offset = op - oq;
 }
 
 // '(' object ',' object { ',' object } ')', after the '('.
@@ -190,9 +192,7 @@ void equiv_common(symbol *s)
     if (!r || r == s) return;
     s->flags &= ~SF_BYADDR;
     if (sym_data(r)->common) error("two names in common are equivalenced");
-    eqv_leader *l = leader_of(r);
-    l->low -= v;
-    l->high -= v;
+    void *leader = sym_data(r)->equiv;
     // The members from s up to the old root, with their offsets from the root.
     std::vector<std::pair<symbol *, long>> path;
     long offset = v;
@@ -208,9 +208,9 @@ void equiv_common(symbol *s)
         d->equiv = s;
         d->eqv_offset = path[i].second - v;
     }
-    sym_data(r)->oflags &= ~OF_EQROOT;
     dataobj *ds = sym_data(s);
-    ds->equiv = l;
+    ds->equiv = leader;
+    sym_data(r)->oflags &= ~OF_EQROOT;
     ds->eqv_offset = 0;
     ds->oflags |= OF_EQROOT;
 }

@@ -1,6 +1,7 @@
 // src/storage/equiv_storage.cpp - where EQUIVALENCE sets live: the extent of sets anchored in
 // COMMON blocks, the storage arrays of the other sets (_e<n>, static _es<n>), and the constant
 // pointers through which every member is reached.
+#include <algorithm>
 #include <string>
 
 #include "diag/diag.h"
@@ -24,11 +25,32 @@ static eqv_leader *leader_of(const symbol *root) { return (eqv_leader *)sym_data
 static bool member(const symbol *s)
 {
     const dataobj *d = sym_data(s);
-    return d && (s->cls == CL_VAR || s->cls == CL_ARRAY) && (d->equiv || (d->oflags & OF_EQROOT));
+    return d && s->cls >= CL_ARRAY && s->cls <= CL_VAR && (d->equiv || (d->oflags & OF_EQROOT));
+}
+
+// The first and one past the last byte of every set, from its members' final shapes and types;
+// the offsets between members were fixed by the statements.
+static void settle_extents()
+{
+    for (int pass = 0; pass < 2; pass++) {
+        for (int i = 1; i <= nsymbols; i++) {
+            const symbol *s = symbols[i];
+            if (!member(s)) continue;
+            long offset;
+            eqv_leader *l = leader_of(eqv_root(s, offset));
+            if (pass == 0) {
+                l->low = l->high = 0;
+            } else {
+                l->low = std::min(l->low, offset);
+                l->high = std::max(l->high, offset + storage_bytes(s));
+            }
+        }
+    }
 }
 
 long equiv_common_growth(int block)
 {
+    settle_extents();
     const comblk &b = comtbl[block];
     long size = 0;
     for (const symbol *m = b.members; m; m = sym_data(m)->cnext) size += storage_bytes(m);
@@ -69,6 +91,7 @@ void equiv_layout(bool save_all)
 {
     automatic_sets = static_sets = nullptr;
     heap_sets = 0;
+    settle_extents();
     mark_sets(save_all);
     long threshold = opts.alloc_kb * 1024L;
     int automatic_count = 0, static_count = 0;

@@ -1,7 +1,8 @@
 C     Storage arrays and member pointers: a set may start before its
 C     root; sets merge through a shared member; a SAVEd, STATIC or
 C     DATA-initialised member makes its set static; CHARACTER members
-C     count their bytes and substrings move the offset.
+C     count their bytes and substrings move the offset. Shapes and types
+C     may be declared after the EQUIVALENCE statement.
       SUBROUTINE ROOTS
       REAL A(10), B, C(10), D
       EQUIVALENCE (A(3), B), (D, C(3))
@@ -26,6 +27,14 @@ C     count their bytes and substrings move the offset.
       EQUIVALENCE (C(3:3), D), (C, E(2)(2:2))
       C = E(1)
       D = 0
+      END
+      SUBROUTINE LATER
+      EQUIVALENCE (A, B), (C, D)
+      DIMENSION A(4)
+      DOUBLE PRECISION B
+      COMMON /K/ C(3)
+      INTEGER D(5)
+      A(1) = B + C(1) + D(5)
       END
       PROGRAM P
       DOUBLE PRECISION X

@@ -9,7 +9,8 @@
 /*Storage arrays and member pointers: a set may start before its
  *root; sets merge through a shared member; a SAVEd, STATIC or
  *DATA-initialised member makes its set static; CHARACTER members
- *count their bytes and substrings move the offset.
+ *count their bytes and substrings move the offset. Shapes and types
+ *may be declared after the EQUIVALENCE statement.
  */
 void /*FUNCTION*/ roots()
 {
@@ -70,6 +71,24 @@ void /*FUNCTION*/ text()
 
 	fchrlcpy( c, 10, e[0], 4 );
 	*d = 0;
+	return;
+} /*end of function*/
+/*COMMON translations*/
+struct t_k {
+	float c[3];
+	char _eqvext[8];
+	}	k;
+/*end of COMMON translations*/
+void /*FUNCTION*/ later()
+{
+	/*EQUIVALENCE translations*/
+	double _e0[2];
+	float *const a = (float*)_e0;
+	double *const b = (double*)_e0;
+	long *const d = (long*)k.c;
+	/*end of EQUIVALENCE translations*/
+
+	a[0] = *b + k.c[0] + d[4];
 	return;
 } /*end of function*/
 #include <kvio.h>
