@@ -159,16 +159,14 @@ static void equiv_set()
     long first_offset;
     symbol *first = equiv_object(first_offset);
     if (!first) error("missing object in equiv. set");
-    long offset = first_offset;
-    root_of(first, offset);
     if (!accept(',')) error("expecting comma");
     do {
         long oq;
         symbol *s = equiv_object(oq);
         if (!s) error("missing object in equiv. set");
-        symbol *q = root_of(s, oq);
         long op = first_offset;
         symbol *p = root_of(first, op);
+        symbol *q = root_of(s, oq);
         merge(p, op, q, oq);
     } while (accept(','));
     if (!accept(')')) error("unexpected character(s)");
