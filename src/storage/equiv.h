@@ -48,7 +48,8 @@ void equiv_reset();
 symbol *eqv_root(const symbol *s, long &offset);
 // Called by the COMMON check with a block whose members are settled: a set that reaches before
 // the block's first byte is an error; the bytes a set reaches past its end are returned (the
-// block grows by them).
+// block grows by them). With -COM=x or -COM=l (members as separate variables) a set that reaches
+// past its own member only warns, and nothing grows.
 long equiv_common_growth(int block);
 // Storage classes, names and lengths: at the end of the specification part (which heap storage
 // the routine frees must be known before its body is written), and again at routine assembly

@@ -54,6 +54,7 @@ long equiv_common_growth(int block)
     const comblk &b = comtbl[block];
     long size = 0;
     for (const symbol *m = b.members; m; m = sym_data(m)->cnext) size += storage_bytes(m);
+    bool separate = opt_on(OPT_COM, 'x') || opt_on(OPT_COM, 'l');
     long position = 0, growth = 0;
     for (const symbol *m = b.members; m; m = sym_data(m)->cnext) {
         if (sym_data(m)->oflags & OF_EQROOT) {
@@ -61,10 +62,13 @@ long equiv_common_growth(int block)
             if (position + l->low < 0)
                 error_continue(strf("equivalence of %s extends common /%s/ before its start", m->name, b.label));
             if (position + l->high - size > growth) growth = position + l->high - size;
+            if (separate && (l->low < 0 || l->high > storage_bytes(m)))
+                warn1f("equivalence of %s reaches other members of common /%s/ (separate variables)",
+                       m->name, b.label);
         }
         position += storage_bytes(m);
     }
-    return growth;
+    return separate ? 0 : growth;
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
