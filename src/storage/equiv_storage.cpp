@@ -28,14 +28,16 @@ static bool member(const symbol *s)
     return d && s->cls >= CL_ARRAY && s->cls <= CL_VAR && (d->equiv || (d->oflags & OF_EQROOT));
 }
 
-// The first and one past the last byte of every set, from its members' final shapes and types;
-// the offsets between members were fixed by the statements.
+// The first and one past the last byte of every set, from its members' final shapes and types
+// (a CHARACTER member typed after its EQUIVALENCE is held without NUL from now on); the offsets
+// between members were fixed by the statements.
 static void settle_extents()
 {
     for (int pass = 0; pass < 2; pass++) {
         for (int i = 1; i <= nsymbols; i++) {
-            const symbol *s = symbols[i];
+            symbol *s = symbols[i];
             if (!member(s)) continue;
+            if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
             long offset;
             eqv_leader *l = leader_of(eqv_root(s, offset));
             if (pass == 0) {

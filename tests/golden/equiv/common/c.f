@@ -31,3 +31,9 @@ C     the block in the same file).
       EQUIVALENCE (Z, B(2))
       Z = B(6)
       END
+      SUBROUTINE TYPED
+      EQUIVALENCE (C, D)
+      COMMON /K/ D
+      CHARACTER*6 C
+      C = 'abc'
+      END

@@ -63,3 +63,15 @@ void other()
 	*z = _g->b[5];
 	return;
 }
+struct t_k {
+	float d;
+	char _eqvext[2];
+	}	k;
+
+void typed()
+{
+	char *const c = (char*)&k.d;
+
+	fchrlcpy( c, 6, "abc", 3 );
+	return;
+}
