@@ -1,7 +1,8 @@
 C     EQUIVALENCE overlays read back through the other type: INTEGER,
 C     REAL, DOUBLE PRECISION and CHARACTER storage, array elements,
 C     substrings, two-dimensional arrays, and sets that keep their
-C     values between calls (SAVE, DATA).
+C     values between calls (SAVE, DATA); shapes and types declared after
+C     the EQUIVALENCE statement.
       PROGRAM OVRLAY
       REAL R
       INTEGER I
@@ -54,6 +55,7 @@ C     values between calls (SAVE, DATA).
       DO 30 N = 1, 3
          CALL COUNT
    30 CONTINUE
+      CALL LATER
   100 FORMAT (3I12)
   200 FORMAT (1X, A, '/', A)
   300 FORMAT (4F8.2)
@@ -81,4 +83,18 @@ C     The counter and the total share storage that must survive calls.
       LAST = LAST + 1
       PRINT 100, TOTAL(2), FIRST, SEEN
   100 FORMAT (3I12)
+      END
+
+      SUBROUTINE LATER
+      CHARACTER*4 Z(3)
+      EQUIVALENCE (P, Q), (W, Z(2))
+      DOUBLE PRECISION P
+      INTEGER Q(2)
+      CHARACTER*4 W
+      P = 2.0D0
+      Z(1) = 'abcd'
+      Z(2) = 'efgh'
+      Z(3) = 'ijkl'
+      PRINT 100, Q, W
+  100 FORMAT (2I12, 1X, A)
       END
