@@ -6,6 +6,9 @@
 // root holds its parent in `equiv` and its byte offset from the parent in `eqv_offset`; the
 // root carries OF_EQROOT and holds the set's leader in `equiv`. A set with a member in COMMON
 // has that member as its root, and lives in the block instead of storage of its own.
+//
+// A Cray pointee is a by-address name declared with the other locals (a C pointer to its type);
+// its pointer variable has no C object of its own: cref writes the pointee's pointer for it.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +46,10 @@ void equiv_common(symbol *s);
 // Start of every routine: the routine's sets are forgotten.
 void equiv_reset();
 
-// ---- Sets and COMMON (equiv_layout.cpp) ----------------------------------------------------------
-// The member's set root and its byte offset from the root's first byte.
+// The member's set root and its byte offset from the root's first byte; none outside a set.
 symbol *eqv_root(const symbol *s, long &offset);
+
+// ---- Sets and their storage (equiv_storage.cpp) --------------------------------------------------
 // Called by the COMMON check with a block whose members are settled: a set that reaches before
 // the block's first byte is an error; the bytes a set reaches past its end are returned (the
 // block grows by them). With -COM=x or -COM=l (members as separate variables) a set that reaches
@@ -58,7 +62,6 @@ long equiv_common_growth(int block);
 // through its pointer). A set taken from the heap stays there. save_all: a SAVE without a list.
 void equiv_layout(bool save_all);
 
-// ---- C text (equiv_decls.cpp) --------------------------------------------------------------------
 // Storage arrays and member pointers among the routine's local declarations. late_common: the
 // blocks are reached through pointers that are set after the declarations (the main routine
 // under -COM=i), so members anchored in COMMON are declared without their value.
