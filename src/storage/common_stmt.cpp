@@ -10,6 +10,7 @@
 #include "storage/common.h"
 #include "storage/equiv.h"
 #include "symbols/arrays.h"
+#include "symbols/c_library_names.h"
 #include "symbols/decl_links.h"
 
 comblk comtbl[MAX_COMMON_BLOCKS + 1];
@@ -86,6 +87,7 @@ static void include_check(comblk &b)
 int comlookup(const char *label)
 {
     std::string name = label;
+    if (clashes_with_c_library(label)) name += '_';   // the block's storage is a C global
     bool truncated = name.size() > COMMON_LABEL_MAX;
     if (truncated) name.resize(COMMON_LABEL_MAX);
     int i = 1;
