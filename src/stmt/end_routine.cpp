@@ -10,6 +10,7 @@
 #include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
@@ -130,6 +131,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    proto_end_routine();
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
