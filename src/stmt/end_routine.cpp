@@ -26,9 +26,10 @@ static void end_words() {
     if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
     char word[TOKEN_BUF_SIZE];
     next_token(word);
-    if (rt.unit_kind == SC_FUNCTION && strcmp(word, "function") != 0)
+    // Blanks mean nothing: "END FUNCTION F" reads as the one name "functionf".
+    if (rt.unit_kind == SC_FUNCTION && strncmp(word, "function", 8) != 0)
         error_continue("expecting END FUNCTION");
-    if (rt.unit_kind == SC_SUBROUTINE && strcmp(word, "subroutine") != 0)
+    if (rt.unit_kind == SC_SUBROUTINE && strncmp(word, "subroutine", 10) != 0)
         error_continue("expecting END SUBROUTINE");
     if (peek_token() == TK_NAME) next_token(word);
 }

@@ -15,6 +15,5 @@ void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// INTERFACE blocks and INCLUDE.
-void stmt_interface();
+// INCLUDE.
 void stmt_include();

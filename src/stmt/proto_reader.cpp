@@ -349,7 +349,7 @@ void skip_conditional(proto_file &pf)
 
 void read_prototype_file(const std::string &path, FILE *f, bool read_only)
 {
-    proto_file pf{path, f, read_only};
+    proto_file pf{path, f, read_only, 1, true, 0, {}, false, 0, {}};
     bool in_section = false;
     for (int c = next(pf); c != PT_EOF; c = next(pf)) {
         if (c == PT_MARK) {

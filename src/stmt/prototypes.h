@@ -21,22 +21,18 @@ constexpr int PROTO_MAX_DIMS = 7;
 
 // ---- Records -----------------------------------------------------------------------------------
 // Result-and-flags word of a record: the result type in the low 5 bits (0 unknown).
-enum : uint16_t {
-    PF_TYPE = 0x1f,
-    PF_ARGINFO = 0x20,   // the argument slots are known
-    PF_DEF = 0x40,       // a definition: read from a file, or learned from the routine itself
-    PF_EMPTY = 0x80,     // declared with "()": nothing known of the arguments
-    PF_READONLY = 0x100, // from a read-only file, never written back
-};
+constexpr uint16_t PF_TYPE = 0x1f;
+constexpr uint16_t PF_ARGINFO = 0x20;   // the argument slots are known
+constexpr uint16_t PF_DEF = 0x40;       // a definition: read from a file, or learned from the routine
+constexpr uint16_t PF_EMPTY = 0x80;     // declared with "()": nothing known of the arguments
+constexpr uint16_t PF_READONLY = 0x100; // from a read-only file, never written back
 // Argument slot word: the type in the low 5 bits.
-enum : uint16_t {
-    PA_TYPE = 0x1f,
-    PA_BYVAL = 0x40,     // by value; CHARACTER: a NUL-terminated string without length
-    PA_PROC = 0x80,      // a procedure (function pointer)
-    PA_GLOBALREF = 0x100,
-    PA_ALTRET = 0x200,   // alternate-return indicator (always INTEGER*2, like _altretn)
-    PA_POINTER = 0x400,  // an array reached through a pointer
-};
+constexpr uint16_t PA_TYPE = 0x1f;
+constexpr uint16_t PA_BYVAL = 0x40;     // by value; CHARACTER: a NUL-terminated string, no length
+constexpr uint16_t PA_PROC = 0x80;      // a procedure (function pointer)
+constexpr uint16_t PA_GLOBALREF = 0x100;
+constexpr uint16_t PA_ALTRET = 0x200;   // alternate-return indicator (INTEGER*2, like _altretn)
+constexpr uint16_t PA_POINTER = 0x400;  // an array reached through a pointer
 struct proto_slot {
     uint16_t word = 0;
     uint8_t ndims = 0;                    // 0 for scalars
@@ -98,3 +94,7 @@ bool proto_arg(symbol *proc, int argno, xnode *cell);
 void proto_count(symbol *proc, int count);
 // Installs the links through which expressions, calls and unit headers reach the table.
 void install_prototype_links();
+
+// ---- INTERFACE (interface_stmt.cpp) ------------------------------------------------------------------
+// INTERFACE (-FX=9), after its line: declares the procedures of the block up to END INTERFACE.
+void stmt_interface();
