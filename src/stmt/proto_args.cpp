@@ -136,6 +136,7 @@ proto_slot learned_slot(const xnode *cell, const xnode *e, arg_form f)
     case FM_CHAR: a.word = F_CHAR; break;
     default: a.word = (uint16_t)(by_value ? typ_promote(type) | PA_BYVAL : type);
     }
+    a.addr_type = (uint8_t)type;
     return a;
 }
 
@@ -169,14 +170,24 @@ void learn(prototype *p, int argno, const xnode *cell, const xnode *e, arg_form 
     if ((int)p->args.size() == argno - 1 && argno <= PROTO_MAX_ARGS) p->args.push_back(now);
 }
 
+// A procedure passed as an argument; its record is made when it has none yet.
+void passed_procedure(symbol *s)
+{
+    if (s->flags & SF_DUMMY) return;
+    prototype *p = proto_lookup(s->name);
+    if (!p) p = proto_enter(s->name);
+    proto_passed(p);
+}
+
 }  // namespace
 
 bool proto_arg(symbol *proc, int argno, xnode *cell)
 {
-    prototype *p = record_of(proc);
-    if (!p || (p->flags & PF_EMPTY)) return false;
     xnode *e = cell_expr(cell);
     arg_form f = form_of(e);
+    if (f == FM_PROC && e->code == XN_FUNC && opt_given(OPT_PRO)) passed_procedure(e->sym);
+    prototype *p = record_of(proc);
+    if (!p || (p->flags & PF_EMPTY)) return false;
     if (proto_fixed(p) && argno <= p->nargs && f != FM_NONE) {
         const proto_slot &a = p->args[argno - 1];
         if (!form_mismatch(a, cell, e, f)) type_check(a, e, f, argno, proc);

@@ -36,7 +36,17 @@ static proto_slot dummy_slot(const entry_point *ep, const symbol *s)
     else if (s->type == F_CHAR) a.word = (uint16_t)(F_CHAR | (s->chrlen == CHRLEN_STRING ? PA_BYVAL : 0));
     else if ((s->flags & SF_SET) || opt_on(OPT_PRO, 'a')) a.word = (uint16_t)own_type(s);
     else a.word = (uint16_t)(typ_promote(own_type(s)) | PA_BYVAL);
+    a.addr_type = (uint8_t)own_type(s);
     return a;
+}
+
+void proto_passed(prototype *p)
+{
+    p->passed = true;
+    if (p->flags & PF_READONLY) return;
+    for (proto_slot &a : p->args)
+        if ((a.word & PA_BYVAL) && slot_type(a) != F_CHAR && a.addr_type)
+            a.word = a.addr_type;
 }
 
 static bool same_shape(const proto_slot &a, const proto_slot &b)
@@ -77,4 +87,5 @@ void proto_learn_definition(const entry_point *ep)
     int result = proc->type ? typ_promote(proc->type) : F_SUBR;
     p->flags = (uint16_t)((p->flags & ~(PF_TYPE | PF_EMPTY)) | PF_ARGINFO | PF_DEF | result);
     p->in_c = true;
+    if (p->passed) proto_passed(p);
 }

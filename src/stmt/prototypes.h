@@ -35,6 +35,7 @@ constexpr uint16_t PA_ALTRET = 0x200;   // alternate-return indicator (INTEGER*2
 constexpr uint16_t PA_POINTER = 0x400;  // an array reached through a pointer
 struct proto_slot {
     uint16_t word = 0;
+    uint8_t addr_type = 0;                // a by-value scalar's own type, were it by address
     uint8_t ndims = 0;                    // 0 for scalars
     int32_t extents[PROTO_MAX_DIMS] = {}; // C order; the first may be 0 (unknown)
 };
@@ -43,6 +44,8 @@ struct prototype {
     uint8_t nargs = 0;
     uint16_t flags = 0;
     bool in_c = false;   // C files see this declaration (project or library file, or -PRO)
+    bool passed = false; // passed as an actual argument: called through a dummy procedure,
+                         // which passes every argument by address
     std::vector<proto_slot> args;
 };
 inline int proto_type(const prototype *p) { return p->flags & PF_TYPE; }
@@ -87,6 +90,8 @@ void proto_use(symbol *proc, bool definition);
 void proto_end_routine();
 // -PRO: the record of one entry point from the routine's own argument list.
 void proto_learn_definition(const entry_point *ep);
+// -PRO: the procedure is passed as an argument; its by-value slots become by-address.
+void proto_passed(prototype *p);
 // One argument of a call (argno 1-based): checked against the slot, converted to its pass
 // form, or (learning) recorded; true when the record decided how it is passed.
 bool proto_arg(symbol *proc, int argno, xnode *cell);
