@@ -11,6 +11,7 @@
 #include "driver/paths.h"
 #include "options/settings.h"
 #include "expr/intrinsic.h"
+#include "input/function_scan.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -243,6 +244,9 @@ int korv_main(int argc, char **argv) {
     install_prototype_links();
     try {
         start_up(argc, argv);
+        clear_defined_functions();
+        for (const std::string &name : file_names)
+            scan_defined_functions(opts.input_dir + with_default_extension(name));
         for (size_t i = 0; i < file_names.size(); ++i)
             translate_one(static_cast<int>(i) + 1, file_names[i]);
         end_of_run();
