@@ -13,6 +13,8 @@
    10 CALL EXT(X, K + 1)
 C     An INTEGER where the header says double: converted.
    20 CALL SCALE(K, K)
+C     No CHARACTER where the header expects one: its size is the length.
+      CALL LABEL(K, K)
 C     Not in the header.
       CALL OTHER(X)
       PRINT *, X, K

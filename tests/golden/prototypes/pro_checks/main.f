@@ -24,4 +24,7 @@ C     CHARACTER data where none is expected, and none where it is.
 C     Forms.
       CALL PICK(K, 10, *20)
       CALL SCALE(AREA, K)
+C     Procedures defined in a later file.
+      CALL LATE(X, K)
+      CALL LATER(X, K)
       END

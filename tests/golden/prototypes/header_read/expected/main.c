@@ -35,6 +35,8 @@ L_10:
 /*An INTEGER where the header says double: converted.*/
 L_20:
 	scale( (double)k, &k );
+/*No CHARACTER where the header expects one: its size is the length.*/
+	label( &k,4, k );
 /*Not in the header.*/
 	other( &x );
 	fprintf( stdout, "%g %ld \n", x, k );
