@@ -34,7 +34,10 @@ symbol *interface_name(bool function)
     drop_dataobj(s);
     s->obj = nullptr;
     s->cls = CL_PROC;
-    s->flags &= ~SF_DECL;
+    // Declared in C like any procedure the routine references (a prototype, when the table
+    // has one, replaces that at its first reference): without, C would take it for an int
+    // function.
+    s->flags |= SF_DECL;
     return s;
 }
 
