@@ -83,6 +83,21 @@ bool form_mismatch(const proto_slot &a, const xnode *cell, const xnode *e, arg_f
     return true;
 }
 
+// Outside -PRO the call is written against the prototype: a form that C cannot take there is
+// an error of the statement.
+void form_error(const proto_slot &a, const xnode *cell, arg_form f, int argno, const symbol *proc)
+{
+    if (cell->code == XN_ARGVAL || cell->code == XN_ARGDESCR) return;
+    std::string where = strf("in arg #%d of %s()", argno, proc->name);
+    if ((a.word & PA_PROC) && f != FM_PROC) errorf("expecting function/intrinsic to be passed %s", where.c_str());
+    if ((a.word & PA_ALTRET) && f != FM_ALTRET) error("expecting alternate return");
+    if (a.ndims > 0 && (f == FM_EXPR || f == FM_ALTRET)) errorf("expecting array argument %s", where.c_str());
+    if (!scalar_by_value(a)) return;
+    if (f == FM_ARRAY || f == FM_ALTRET) errorf("expecting scalar argument %s", where.c_str());
+    if (f == FM_RECORD) errorf("record (structure) can't be passed by value to scalar %s", where.c_str());
+    if (f == FM_CHAR) error("string can't be passed by value to scalar");
+}
+
 void type_check(const proto_slot &a, const xnode *e, arg_form f, int argno, const symbol *proc)
 {
     if (f == FM_PROC || f == FM_ALTRET || f == FM_RECORD || e->code == XN_HOLL || !e->type) return;
@@ -190,6 +205,7 @@ bool proto_arg(symbol *proc, int argno, xnode *cell)
     if (!p || (p->flags & PF_EMPTY)) return false;
     if (proto_fixed(p) && argno <= p->nargs && f != FM_NONE) {
         const proto_slot &a = p->args[argno - 1];
+        if (!opt_given(OPT_PRO)) form_error(a, cell, f, argno, proc);
         if (!form_mismatch(a, cell, e, f)) type_check(a, e, f, argno, proc);
     }
     if (learning(p)) {

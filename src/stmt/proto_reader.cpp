@@ -204,7 +204,9 @@ void dimensions(proto_file &pf, proto_slot &a)
         int32_t extent = 0;
         if (peek(pf) == PT_INT) {
             next(pf);
-            extent = (int32_t)strtol(pf.text.c_str(), nullptr, 10);
+            long n = pf.text.size() > 9 ? 0 : strtol(pf.text.c_str(), nullptr, 10);
+            if (n <= 0) fail(pf, "expecting dimension in prototype");
+            extent = (int32_t)n;
         } else if (a.ndims > 0) {
             fail(pf, "expecting dimension in prototype");
         }

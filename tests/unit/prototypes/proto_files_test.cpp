@@ -98,14 +98,13 @@ TEST_F(ProtoFileTest, MalformedLinesStopTheRunWithTheirLine)
         {"void f(long*) g;\n", "unexpected char(s) in prototype file"},
         {"void f(long*\n", "unexpected char(s) in prototype file"},
         {"void f(long*); /* never closed", "unexpected end of prototype file"},
-        {"void f(float a[9999999999999999999999]);\n", nullptr},  // cut, never overrun
+        {"void f(float a[9999999999999999999999]);\n", "expecting dimension in prototype"},
+        {"void f(float a[][0]);\n", "expecting dimension in prototype"},
         {long_name.c_str(), "unknown function type in C prototype: "},
     };
     for (const row &r : rows) {
         reset_prototypes();
-        bool ok = read(r.text);
-        if (!r.message) continue;
-        EXPECT_FALSE(ok) << r.text;
+        EXPECT_FALSE(read(r.text)) << r.text;
         EXPECT_NE(console.find("FILE: p.h, LINE #"), std::string::npos) << r.text;
         EXPECT_NE(console.find(std::string("PROTOTYPE ERROR: ") + r.message), std::string::npos)
             << r.text << "\n" << console;
