@@ -111,6 +111,18 @@ TEST_F(ProtoFileTest, MalformedLinesStopTheRunWithTheirLine)
     }
 }
 
+TEST_F(ProtoFileTest, MarkersSwitchTheRunsOptions)
+{
+    EXPECT_TRUE(read("/*<NP+> NO type promotion*/\n"));
+    EXPECT_NE(console.find("turning OFF type promotion from prototype file"), std::string::npos);
+    EXPECT_TRUE(opt_on(OPT_NO, 'p'));
+    EXPECT_TRUE(read("/*<I4-> */\n"));
+    EXPECT_NE(console.find("turning FX=2 option ON from prototype file"), std::string::npos);
+    EXPECT_EQ(typ_default_int(), F_INT2);
+    EXPECT_FALSE(read("/*<I4> default to INTEGER*4*/\n"));
+    EXPECT_NE(console.find("prototypes defined with INTEGER*4 default!"), std::string::npos);
+}
+
 TEST_F(ProtoFileTest, MarkersCheckedAgainstTheRun)
 {
     EXPECT_TRUE(read("/*<NP->*/\n/*<I4> default to INTEGER*4*/\n"));
