@@ -137,6 +137,13 @@ void convert(const proto_slot &a, xnode *cell, arg_form f)
 
 int known_type(int t) { return t && strcmp(typ_cname(t), "?ctype?") != 0 ? t : 0; }
 
+// The result type a procedure argument's slot records: an intrinsic's own, a function's promoted.
+int procedure_type(const xnode *e)
+{
+    int t = known_type(e->code == XN_FUNC ? e->sym->type : e->type);
+    return t ? typ_promote(t) : F_SUBR;
+}
+
 proto_slot learned_slot(const xnode *cell, const xnode *e, arg_form f)
 {
     proto_slot a;
@@ -144,7 +151,7 @@ proto_slot learned_slot(const xnode *cell, const xnode *e, arg_form f)
     if (!type || (e && e->code == XN_HOLL)) type = typ_default_int();
     bool by_value = cell->code == XN_ARGVAL || (f == FM_EXPR && !opt_on(OPT_PRO, 'a'));
     switch (f) {
-    case FM_PROC: a.word = (uint16_t)(PA_PROC | (known_type(e->sym->type) ? typ_promote(e->sym->type) : F_SUBR)); break;
+    case FM_PROC: a.word = (uint16_t)(PA_PROC | procedure_type(e)); break;
     case FM_ALTRET: a.word = F_INT2 | PA_ALTRET; break;
     case FM_RECORD: a.word = F_RECORD; break;
     case FM_ARRAY: a = array_shape(e->sym); a.word = (uint16_t)type; break;

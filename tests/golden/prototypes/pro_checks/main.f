@@ -2,6 +2,7 @@
       REAL X, V(10, 3), W(5)
       INTEGER K
       CHARACTER*4 NAME
+      INTRINSIC SIN
       K = 1
       X = 2.0
       NAME = 'ab'
@@ -12,6 +13,7 @@ C     Calls that agree with the definitions.
       CALL FILL(V, K)
       CALL PICK(K, *10, *20)
    10 CALL EXT(X, K + 1)
+      CALL USEFN(SIN, AREA)
 C     Argument count.
    20 CALL SCALE(X)
       X = AREA(X)

@@ -12,6 +12,7 @@ void late(long*);
 void later(long,long*);
 void pick(long,ALTRETN);
 void scale(double,long*);
+void usefn(double(*)(),double(*)());
 
 #ifdef __cplusplus
  }
