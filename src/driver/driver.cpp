@@ -123,7 +123,7 @@ static void read_prototype_files() {
         limit_error("too many read only (library) prototype files");
     for (size_t i = 1; i < pf.size(); ++i) {
         std::string path = output_path(pf[i], ".h");
-        register_known_header(path);
+        reserve_header_name(path);
         if (!read_prototypes(path, true, true)) cannot_open(path);
         protos.in_use = true;
         protos.included.push_back(path);
@@ -148,15 +148,21 @@ static void start_up(int argc, char **argv) {
     apply_options_and_macros();
     predefine_macros(with_default_extension(file_names[0]).c_str());
     read_macro_files();
+    reset_include_slots();
     for (const char *h : {"stdio.h", "stdlib.h", "math.h", "kvrt.h", "kvio.h", "complx.h",
                           "unfio.h"})
-        register_known_header(h);
+        reserve_header_name(h);
+    for (const std::string &name : file_names) {
+        std::string input = opts.input_dir + with_default_extension(name);
+        reserve_header_name(input);
+        reserve_header_name(output_path(input, opt_on(OPT_CT, 'n') ? ".h" : ".c"));
+    }
     std::vector<std::string> pf = prototype_file_names();
     std::string first = pf.empty() || pf[0].empty() ? "project" : pf[0].substr(0, 177);
     run.project_proto = output_path(first, ".h");
-    register_known_header(run.project_proto);
+    reserve_header_name(run.project_proto);
     read_prototype_files();
-    if (opt_on(OPT_COM, 'm')) register_known_header(output_path("projexts.h", ".h"));
+    if (opt_on(OPT_COM, 'm')) reserve_header_name(output_path("projexts.h", ".h"));
     read_include_name_table(output_path("incfname.tbl", ".tbl"));
     intr_init();
     set_error_limit();
@@ -196,7 +202,7 @@ static void translate_one(int number, const std::string &name) {
     setup_buffers_for_file(run.out_file);
     verbose_processing("FORTRAN", input);
     comreset_file();
-    reset_include_file_state();
+    clear_include_marks();
     translate_file(number);
     finish_output_file();
     if (diag.error_count > 0) run.any_file_failed = true;

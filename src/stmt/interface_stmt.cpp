@@ -8,7 +8,7 @@
 #include "input/token.h"
 #include "options/settings.h"
 #include "stmt/classify.h"
-#include "stmt/pending_handlers.h"
+#include "stmt/include_names.h"
 #include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"

@@ -10,4 +10,3 @@ void structure_stmt() { not_yet_translated("STRUCTURE"); }
 void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }
 void namelist_stmt() { not_yet_translated("NAMELIST"); }
-void stmt_include() { not_yet_translated("INCLUDE"); }

@@ -15,5 +15,3 @@ void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// INCLUDE.
-void stmt_include();
