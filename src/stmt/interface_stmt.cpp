@@ -123,10 +123,6 @@ void interface_header(interface_state &st, int code)
 // One statement of the block; false at END INTERFACE (its end stays for the statement loop).
 bool interface_statement(interface_state &st, int code)
 {
-    if (code == SC_INCLUDE) {
-        stmt_include();
-        return true;
-    }
     if (st.body) {
         if (code == SC_END) {
             int body = st.body;
@@ -156,6 +152,11 @@ void stmt_interface()
         if (code == TK_EOS) continue;
         bool more = true;
         try {
+            // An INCLUDE goes on reading in the file it opens: its end is read there.
+            if (code == SC_INCLUDE) {
+                stmt_include();
+                continue;
+            }
             more = interface_statement(st, code);
         } catch (const stmt_abort &) {
         }

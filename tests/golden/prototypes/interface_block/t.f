@@ -8,6 +8,7 @@
         CHARACTER FUNCTION NAME*8(I)
           INTEGER I
         END FUNCTION
+        INCLUDE 'kount.inc'
         SUBROUTINE H(A, B)
           REAL A, B
         END SUBROUTINE H
@@ -15,4 +16,5 @@
       X = G(X)
       C = NAME(1)
       CALL H(X, X)
+      X = KOUNT(3)
       END
