@@ -118,6 +118,11 @@ void convert(const proto_slot &a, xnode *cell, arg_form f)
     xnode *&e = cell_expr(cell);
     if (cell->code == XN_ARGVAL || cell->code == XN_ARGDESCR) return;
     int type = slot_type(a);
+    if (type == F_DESCR && (f == FM_SCALAR || f == FM_ARRAY || f == FM_CHAR || f == FM_EXPR)) {
+        warn1("%DESCR() argument expected, (so added)");
+        cell->code = XN_ARGDESCR;
+        return;
+    }
     if (scalar_by_value(a) && (f == FM_SCALAR || f == FM_EXPR)) {
         cell->code = XN_ARGVAL;
         if (e->type != type) e = unode(XN_CAST, type, e);
