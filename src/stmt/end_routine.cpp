@@ -16,6 +16,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -96,6 +97,7 @@ static void local_declarations(bool fragment) {
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
+    equiv_decls(main_routine(fragment) && opt_on(OPT_COM, 'i'), Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
@@ -103,7 +105,10 @@ static void local_declarations(bool fragment) {
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
-    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
+    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) {
+        gencomextini(Passthru);
+        equiv_common_pointers(Passthru);
+    }
     ob_putc('\n', Passthru);
 }
 
@@ -134,6 +139,7 @@ static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
     proto_end_routine();
+    equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);

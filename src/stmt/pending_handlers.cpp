@@ -4,8 +4,6 @@
 
 #include "stmt/routine.h"
 
-void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void structure_stmt() { not_yet_translated("STRUCTURE"); }
 void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }
