@@ -11,6 +11,7 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/include_names.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
@@ -27,9 +28,10 @@ static void end_words() {
     if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
     char word[TOKEN_BUF_SIZE];
     next_token(word);
-    if (rt.unit_kind == SC_FUNCTION && strcmp(word, "function") != 0)
+    // Blanks mean nothing: "END FUNCTION F" reads as the one name "functionf".
+    if (rt.unit_kind == SC_FUNCTION && strncmp(word, "function", 8) != 0)
         error_continue("expecting END FUNCTION");
-    if (rt.unit_kind == SC_SUBROUTINE && strcmp(word, "subroutine") != 0)
+    if (rt.unit_kind == SC_SUBROUTINE && strncmp(word, "subroutine", 10) != 0)
         error_continue("expecting END SUBROUTINE");
     if (peek_token() == TK_NAME) next_token(word);
 }
@@ -136,6 +138,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    proto_end_routine();
     equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;

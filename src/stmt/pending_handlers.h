@@ -12,5 +12,3 @@ void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// INTERFACE blocks.
-void stmt_interface();

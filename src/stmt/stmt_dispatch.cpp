@@ -15,6 +15,7 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/pending_handlers.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"

@@ -7,11 +7,6 @@
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
 
-main( int argc, char *argv[] )
-{
-
-	f77ini(argc,argv);
-
 
 	Error encountered by KORVA - C output terminated
 
