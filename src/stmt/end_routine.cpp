@@ -16,6 +16,7 @@
 #include "storage/common.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
+#include "storage/namelist.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -96,11 +97,13 @@ static void local_declarations(bool fragment) {
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
+    gen_nltables(Passthru);
     write_chrtmp_decls(Passthru);
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
+    gen_nlini(Passthru);
     ob_putc('\n', Passthru);
 }
 

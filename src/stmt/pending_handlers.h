@@ -14,7 +14,6 @@ void equivalence_stmt();
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
-void namelist_stmt();
 // INTERFACE blocks and INCLUDE.
 void stmt_interface();
 void stmt_include();

@@ -22,6 +22,7 @@
 #include "exec/assign.h"
 #include "exec/do_loops.h"
 #include "storage/data.h"
+#include "storage/namelist.h"
 #include "storage/storage_links.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
@@ -71,6 +72,7 @@ void routine_reset() {
     comreset_routine();
     format_reset();
     data_reset();
+    nl_reset();
     reset();
 }
 

@@ -21,6 +21,7 @@
 #include "storage/common.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
+#include "storage/namelist.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
