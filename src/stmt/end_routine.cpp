@@ -17,6 +17,7 @@
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "storage/namelist.h"
+#include "storage/structures.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -87,6 +88,8 @@ static void routine_header(bool fragment) {
 static bool main_routine(bool fragment) { return rt.unit_kind == SC_PROGRAM && !fragment; }
 
 static void local_declarations(bool fragment) {
+    gen_chgstructs(Passthru);
+    gen_recdecls(Passthru);
     declare_by_type(Passthru);
     write_array_macros(Passthru);
     write_globalref_decls(Passthru);
@@ -102,6 +105,7 @@ static void local_declarations(bool fragment) {
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
+    gen_recarrini(Passthru);
     if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
     gen_nlini(Passthru);
     ob_putc('\n', Passthru);
@@ -137,6 +141,8 @@ static void assemble(bool fragment) {
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
     write_assign_macros(Passthru);
+    gen_structs(0, Passthru);
+    gen_dtstructs(0, Passthru);
     gencomdecls(main_routine(fragment), 0, Passthru);
     routine_header(fragment);
     local_declarations(fragment);

@@ -6,8 +6,5 @@
 
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
 void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
-void structure_stmt() { not_yet_translated("STRUCTURE"); }
-void record_stmt() { not_yet_translated("RECORD"); }
-void derived_type_stmt() { not_yet_translated("TYPE"); }
 void stmt_interface() { not_yet_translated("INTERFACE"); }
 void stmt_include() { not_yet_translated("INCLUDE"); }

@@ -9,11 +9,8 @@ struct outbuf;
 
 // Cray/Sun POINTER.
 void cray_pointer_stmt();
-// EQUIVALENCE, DATA, structures and NAMELIST.
+// EQUIVALENCE.
 void equivalence_stmt();
-void structure_stmt();
-void record_stmt();
-void derived_type_stmt();
 // INTERFACE blocks and INCLUDE.
 void stmt_interface();
 void stmt_include();

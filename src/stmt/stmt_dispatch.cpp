@@ -22,6 +22,7 @@
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "storage/namelist.h"
+#include "storage/structures.h"
 #include "symbols/params.h"
 #include "symbols/storage_class.h"
 #include "symbols/symbol.h"
