@@ -3,7 +3,8 @@
 #
 #   tools/record_run_tests.sh [case ...]      (all cases when none is named)
 #
-# Each prog.f (with the case's other *.f files) is built with 'gfortran -std=legacy -O0' and run;
+# Each prog.f (with the case's other *.f files) is built with 'gfortran -std=legacy -O0' (and the
+# flags of the case's file gfortran_flags, such as -fdec-structure, when it has one) and run;
 # its standard output becomes
 # `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
 # translated routines from C: their expected output is worked out by hand and left alone, unless
@@ -23,8 +24,11 @@ fi
 for name in "$@"; do
   case_dir="$root/tests/run/$name"
   [ -f "$case_dir/prog.f" ] || { echo "$name: no prog.f" >&2; exit 1; }
+  flags=""
+  [ -f "$case_dir/gfortran_flags" ] && flags=$(cat "$case_dir/gfortran_flags")
   if [ -f "$case_dir/main.c" ] && [ -f "$case_dir/gfortran_main" ]; then
-    gfortran -std=legacy -O0 -fno-underscoring -c "$case_dir/prog.f" -o "$work/prog.o"
+    # shellcheck disable=SC2086
+    gfortran -std=legacy -O0 $flags -fno-underscoring -c "$case_dir/prog.f" -o "$work/prog.o"
     gcc -O0 "$case_dir/main.c" "$work/prog.o" -lgfortran -lm -o "$work/prog"
   elif [ -f "$case_dir/main.c" ]; then
     echo "$name: main.c case, recorded by hand"
@@ -32,7 +36,7 @@ for name in "$@"; do
   else
     others=$(cd "$case_dir" && ls *.f | grep -vx prog.f | sed "s|^|$case_dir/|" || true)
     # shellcheck disable=SC2086
-    gfortran -std=legacy -O0 "$case_dir/prog.f" $others -o "$work/prog"
+    gfortran -std=legacy -O0 $flags "$case_dir/prog.f" $others -o "$work/prog"
   fi
   status=0
   (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?

@@ -46,6 +46,24 @@ static void wrap(outbuf *ob)
     ob_puts("  ", ob);
 }
 
+// A record member: its structure's values, for an array once per element (one group would give
+// only the first element the values).
+static void record_values(const member *m, outbuf *ob)
+{
+    const dataobj *d = sym_data(m->view);
+    long n = m->view->cls == CL_ARRAY && d ? d->nelem : 0;
+    if (n <= 0) return gen_strini(m->msindex, ob);
+    ob_putc('{', ob);
+    for (long k = 0; k < n; k++) {
+        if (k) {
+            ob_putc(',', ob);
+            wrap(ob);
+        }
+        gen_strini(m->msindex, ob);
+    }
+    ob_putc('}', ob);
+}
+
 void gen_unionini(const member *u, outbuf *ob)
 {
     ob_putc('{', ob);
@@ -53,7 +71,7 @@ void gen_unionini(const member *u, outbuf *ob)
     if (m) {
         const symbol *v = m->view;
         if (m->mflags & (MF_UNION | MF_MAP)) gen_unionini(m, ob);
-        else if (m->msindex) gen_strini(m->msindex, ob);
+        else if (m->msindex) record_values(m, ob);
         else if (data_type(v->type) && m->minit) values(m, v->chrlen, ob);
         else if (data_type(v->type)) gen_zeroini(v->cls, v->type, ob);
         else ob_puts("{0}", ob);
@@ -74,7 +92,7 @@ void gen_strini(int sindex, outbuf *ob)
         first = false;
         const symbol *v = m->view;
         if (m->mflags & (MF_UNION | MF_MAP)) gen_unionini(m, ob);
-        else if (m->msindex) gen_strini(m->msindex, ob);
+        else if (m->msindex) record_values(m, ob);
         else if (data_type(v->type) && m->minit) values(m, (m->mflags & MF_FIXSTR) ? -(int)v->chrlen : v->chrlen, ob);
         else if (data_type(v->type)) gen_zeroini(v->cls, v->type, ob);
         else ob_puts("{0}", ob);
