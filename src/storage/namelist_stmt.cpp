@@ -42,12 +42,14 @@ static int nl_item(char *text)
 {
     int t = next_token(text);
     if (t != '/') return t;
-    if (next_token(text) != TK_NAME) error("expecting NAMELIST group name following '/'");
+    if (peek_token() != TK_NAME) error("expecting NAMELIST group name following '/'");
+    next_token(text);
     char name[TOKEN_BUF_SIZE];
     strcpy(name, text);
-    int close = next_token(text);
+    int close = peek_token();
+    if (close != '/' && close != TK_CONCAT) error("expecting '/' following NAMELIST name");
+    next_token(text);
     if (close == TK_CONCAT) push_token('/', "/");   // "/a/ /b/": the blank joined two slashes
-    else if (close != '/') error("expecting '/' following NAMELIST name");
     if (lookup(name)) errorf("namelist /%s/ declared as other FORTRAN object", name);
     if (nl_lookup(name) >= 0) errorf("namelist /%s/ was previously defined", name);
     nl_newgrp(name);

@@ -83,7 +83,9 @@ static bool field_name(char *buf)
     if (t == TK_EOS || t == TK_EOF || t == ';') return false;
     t = next_token(buf);
     if (t == '%' && !opt_on(OPT_FX, '9')) {
-        if (next_token(buf) != TK_NAME || strcasecmp(buf, "fill") != 0) error("expecting %FILL field");
+        if (peek_token() != TK_NAME) error("expecting %FILL field");
+        next_token(buf);
+        if (strcasecmp(buf, "fill") != 0) error("expecting %FILL field");
         snprintf(buf, TOKEN_BUF_SIZE, "_fill%d", fill_counter++);
         return true;
     }
@@ -193,7 +195,10 @@ static std::string block_name(const char *prefix, int &counter, std::string &cmt
     if (c.rfind("%%", 0) == 0) {
         size_t n = 2;
         while (n < c.size() && (isalnum((unsigned char)c[n]) || c[n] == '_')) n++;
-        return c.substr(2, n - 2);
+        std::string name = c.substr(2, n - 2);
+        if (!opt_on(OPT_FX, 'g'))
+            for (char &ch : name) ch = (char)tolower((unsigned char)ch);
+        return name;
     }
     cmt = c;
     return strf("%s%d", prefix, counter++);
@@ -288,11 +293,27 @@ static void structure_body(int sindex)
     else e.sflags |= ST_CHANGED;
     if (e.ssig == 0) e.ssig = sig;
     e.ssize = struct_members_size(list);
-    if (has_inits(list)) e.sflags |= ST_INIT;
+    e.sflags = (uint8_t)(has_inits(list) ? e.sflags | ST_INIT : e.sflags & ~ST_INIT);
+}
+
+// After an error in a STRUCTURE or TYPE line: its body up to the matching END is passed over, so
+// that its statements are not read as the routine's own.
+void skip_body(int open_code, int end_code)
+{
+    skip_statement();
+    end_body_line();
+    for (int depth = 1; depth > 0;) {
+        int code = body_statement(nullptr);
+        if (code == TK_EOF) return;
+        if (code == open_code) depth++;
+        if (code == end_code) depth--;
+        skip_statement();
+        if (depth > 0) end_body_line();
+    }
 }
 
 // STRUCTURE [/name/] [field names]: nested ones declare record fields of the enclosing list.
-static void read_structure(bool nested, member **enclosing)
+static int structure_header(bool nested, member **enclosing, std::vector<member *> &fields)
 {
     char buf[TOKEN_BUF_SIZE];
     int sindex = 0;
@@ -310,7 +331,6 @@ static void read_structure(bool nested, member **enclosing)
         sindex = new_structure(t == '/' ? buf : nullptr, ST_DEFINED);
         structtbl[sindex].sslot = (uint8_t)stmt_slot;
     }
-    std::vector<member *> fields;
     char name[TOKEN_BUF_SIZE];
     while (field_name(name)) {
         if (!nested) error("illegal records specified in outermost STRUCTURE decl");
@@ -323,6 +343,19 @@ static void read_structure(bool nested, member **enclosing)
         fields.push_back(m);
     }
     if (nested && fields.empty()) error("missing record field names in substructure");
+    return sindex;
+}
+
+static void read_structure(bool nested, member **enclosing)
+{
+    std::vector<member *> fields;
+    int sindex = 0;
+    try {
+        sindex = structure_header(nested, enclosing, fields);
+    } catch (const stmt_abort &) {
+        skip_body(SC_STRUCTURE, SC_ENDSTRUCTURE);
+        throw;
+    }
     end_body_line();
     structure_body(sindex);
     for (member *m : fields) m->msize = elem_count(m) * structtbl[sindex].ssize;

@@ -118,7 +118,8 @@ static xnode *path_after(const member *list, bool outer)
     if (t != '.' && !percent) return nullptr;
     const char *message = percent ? "expecting derived type component name" : "expecting record member";
     next_token(text);
-    if (next_token(text) != TK_NAME) error(message);
+    if (peek_token() != TK_NAME) error(message);
+    next_token(text);
     xnode *leaf = find_member(list, text);
     if (!leaf) error("name is not a valid structure member");
     (void)outer;

@@ -58,10 +58,13 @@ void record_stmt()
 
 // ---- Fortran 90 derived types ------------------------------------------------------------------
 
-static void expect(int cls, const char *message)
+// The next token when it is of class cls (taken), else the error; the end of the statement
+// stays in the stream.
+static void expect(int cls, const char *message, char *text = nullptr)
 {
-    char text[TOKEN_BUF_SIZE];
-    if (next_token(text) != cls) error(message);
+    char buf[TOKEN_BUF_SIZE];
+    if (peek_token() != cls) error(message);
+    next_token(text ? text : buf);
 }
 
 // ", DIMENSION(bounds)" attributes: the bounds text kept (with its parentheses), others refused.
@@ -71,7 +74,7 @@ static std::string attributes(const char *unsupported)
     std::string dims;
     while (peek_token() == ',') {
         next_token(text);
-        if (next_token(text) != TK_NAME) error("expecting derived type attribute");
+        expect(TK_NAME, "expecting derived type attribute", text);
         if (strcasecmp(text, "dimension") != 0) errorf(unsupported, text);
         if (peek_token() != '(') error("missing '('");
         int depth = 0;
@@ -100,7 +103,7 @@ static void dims_with_default(symbol *s, const std::string &dims)
 static int derived_name(char *buf)
 {
     expect('(', "missing '('");
-    if (next_token(buf) != TK_NAME) error("expecting f90 derived type name");
+    expect(TK_NAME, "expecting f90 derived type name", buf);
     expect(')', "missing ')'");
     return struct_lookup(buf);
 }
@@ -168,12 +171,38 @@ static void changed_name(structent &e, symbol *tname)
     set_cname(tname, strf("%sC", e.scname).c_str());
 }
 
+static int type_header(char *buf)
+{
+    expect(TK_NAME, "missing derived type name", buf);
+    int sindex = struct_lookup(buf);
+    if (sindex && (structtbl[sindex].sflags & ST_DEFINED)) error("derived type name previously defined");
+    return sindex;
+}
+
+// One component statement; an error skips it and the definition goes on.
+static void component_statement(int code, member **list)
+{
+    try {
+        if (code == SC_DERIVEDTYPE) dtcomponent_decl(list);
+        else if (code >= 600 && code <= 639) component_decl(code, statement_length(code), list);
+        else if (code != TK_EOS) error("illegal component statement in TYPE definition");
+    } catch (const stmt_abort &) {
+        if (diag.error_count >= FILE_ERROR_ABANDON) throw;
+        skip_statement();
+    }
+    end_body_line();
+}
+
 static void type_definition()
 {
     char buf[TOKEN_BUF_SIZE];
-    if (next_token(buf) != TK_NAME) error("missing derived type name");
-    int sindex = struct_lookup(buf);
-    if (sindex && (structtbl[sindex].sflags & ST_DEFINED)) error("derived type name previously defined");
+    int sindex;
+    try {
+        sindex = type_header(buf);
+    } catch (const stmt_abort &) {
+        skip_body(-1, SC_ENDTYPE);
+        throw;
+    }
     if (sindex) structtbl[sindex].sflags |= ST_DEFINED;
     else sindex = new_structure(buf, ST_DERIVED | ST_DEFINED), structtbl[sindex].sslot = (uint8_t)stmt_slot;
     structent &e = structtbl[sindex];
@@ -189,10 +218,7 @@ static void type_definition()
         int code = body_statement(&e.scmts);
         if (code == SC_ENDTYPE) break;
         if (code == TK_EOF) error("missing END TYPE");
-        if (code == SC_DERIVEDTYPE) dtcomponent_decl(&list);
-        else if (code >= 600 && code <= 639) component_decl(code, statement_length(code), &list);
-        else if (code != TK_EOS) error("illegal component statement in TYPE definition");
-        end_body_line();
+        component_statement(code, &list);
     }
     if (peek_token() == TK_NAME) {
         next_token(buf);

@@ -84,6 +84,7 @@ void derived_type_stmt();
 // before must have ended.
 int body_statement(char **cmts);
 void end_body_line();
+void skip_body(int open_code, int end_code);
 // One RECORD /s/ name[dims] list inside a body; one record member of structure sindex.
 void record_field(member **list);
 void record_member(member *m, int sindex);
