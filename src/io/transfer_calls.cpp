@@ -51,18 +51,21 @@ static std::string formatted_address(const xnode *t)
     return io_address(t);
 }
 
+// A record (or a record member of a record) moves as its bytes: its size and its address.
+static std::string sized_record(const xnode *t) { return "sizeof(" + io_expr(t) + ")," + io_address(t); }
+
 static std::string unformatted_value(const xnode *t)
 {
-    if (t->type == F_RECORD) error("RECORD items in unformatted transfers are not translated yet");
     if (whole_array(t)) return sized_array(t);
+    if (t->type == F_RECORD) return sized_record(t);
     if (t->type == F_CHAR) return io_chrlen(t) + "," + io_address(t);
     return io_expr(t);
 }
 
 static std::string unformatted_address(const xnode *t)
 {
-    if (t->type == F_RECORD) error("RECORD items in unformatted transfers are not translated yet");
     if (whole_array(t)) return sized_array(t);
+    if (t->type == F_RECORD) return sized_record(t);
     if (t->type == F_CHAR) return io_chrlen(t) + "," + io_address(t);
     return io_address(t);
 }

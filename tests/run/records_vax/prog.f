@@ -43,6 +43,16 @@ C     Records with nested structures and unions, member by member.
       WRITE (6, '(1X, A, F6.2, F6.2, I3, L2, F10.5)') S.NAME, S.P(1).Y,
      &   S.P(2).X, S.META.N, S.META.OK, S.RV
       CALL SHOW(S.P(2).X, S.NAME)
+C     Whole records through an unformatted file.
+      OPEN (12, FILE='recs.bin', FORM='UNFORMATTED', STATUS='REPLACE')
+      WRITE (12) S, PTS
+      REWIND 12
+      S.NAME = ' '
+      S.META.N = 0
+      PTS(3).Y = 0.0
+      READ (12) S, PTS
+      CLOSE (12, STATUS='DELETE')
+      WRITE (6, '(1X, A, I3, F6.1)') S.NAME, S.META.N, PTS(3).Y
       END
       SUBROUTINE SHOW(V, C)
       REAL V
