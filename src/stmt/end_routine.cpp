@@ -10,6 +10,7 @@
 #include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
+#include "stmt/include_names.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
@@ -140,6 +141,7 @@ static void assemble(bool fragment) {
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
+    write_include_headers(main_routine(fragment), Passthru);
     write_assign_macros(Passthru);
     gen_structs(0, Passthru);
     gen_dtstructs(0, Passthru);

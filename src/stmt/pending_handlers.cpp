@@ -7,4 +7,3 @@
 void cray_pointer_stmt() { not_yet_translated("POINTER"); }
 void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void stmt_interface() { not_yet_translated("INTERFACE"); }
-void stmt_include() { not_yet_translated("INCLUDE"); }

@@ -11,6 +11,5 @@ struct outbuf;
 void cray_pointer_stmt();
 // EQUIVALENCE.
 void equivalence_stmt();
-// INTERFACE blocks and INCLUDE.
+// INTERFACE blocks.
 void stmt_interface();
-void stmt_include();

@@ -12,6 +12,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
+#include "stmt/include_names.h"
 #include "stmt/pending_handlers.h"
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
@@ -329,7 +330,7 @@ static int structure_header(bool nested, member **enclosing, std::vector<member 
     }
     if (!sindex) {
         sindex = new_structure(t == '/' ? buf : nullptr, ST_DEFINED);
-        structtbl[sindex].sslot = (uint8_t)stmt_slot;
+        structtbl[sindex].sslot = (uint16_t)stmt_slot;
     }
     char name[TOKEN_BUF_SIZE];
     while (field_name(name)) {

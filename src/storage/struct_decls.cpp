@@ -140,6 +140,12 @@ void gen_structs(int slot, outbuf *ob)
     }
 }
 
+void struct_mark_declared(int slot)
+{
+    for (int i = 1; i <= nstructs; i++)
+        if (structtbl[i].sslot == slot && structtbl[i].smembers) structtbl[i].sflags |= ST_DECLARED;
+}
+
 void gen_dtstructs(int slot, outbuf *ob)
 {
     for (int i = 1; i <= nstructs; i++) {

@@ -204,7 +204,7 @@ static void type_definition()
         throw;
     }
     if (sindex) structtbl[sindex].sflags |= ST_DEFINED;
-    else sindex = new_structure(buf, ST_DERIVED | ST_DEFINED), structtbl[sindex].sslot = (uint8_t)stmt_slot;
+    else sindex = new_structure(buf, ST_DERIVED | ST_DEFINED), structtbl[sindex].sslot = (uint16_t)stmt_slot;
     structent &e = structtbl[sindex];
     symbol *tname = object_symbol(buf);
     drop_dataobj(tname);

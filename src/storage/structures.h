@@ -58,7 +58,7 @@ struct structent {
     long ssize;
     char *scmts;         // comment lines of the definition (C text)
     uint8_t sflags;      // ST_*
-    uint8_t sslot;       // include slot of the definition
+    uint16_t sslot;      // include slot of the definition
 };
 extern structent structtbl[MAX_STRUCTS + 1];
 extern int nstructs;
@@ -100,6 +100,8 @@ void recaddr(const xnode *n, outbuf *ob);
 
 // ---- C declarations (struct_decls.cpp, struct_inits.cpp) --------------------------------------------
 void gen_structs(int slot, outbuf *ob);
+// A header written earlier in the run holds the structs of its slot already.
+void struct_mark_declared(int slot);
 void gen_dtstructs(int slot, outbuf *ob);
 void gen_chgstructs(outbuf *ob);
 void gen_recdecls(outbuf *ob);
