@@ -1,9 +1,12 @@
 // src/storage/struct_body.cpp - the bodies of STRUCTURE, UNION and MAP: body statements read
 // one by one, fields with their types, lengths, bounds and initial values, record fields,
 // nested structures, unions and maps, and the structure's size and signature at its end.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
+#include <vector>
 
 #include "diag/diag.h"
 #include "input/include_stack.h"
@@ -13,7 +16,6 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/include_names.h"
-#include "stmt/pending_handlers.h"
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
 #include "storage/common.h"

@@ -61,7 +61,7 @@ static const xnode *inner_leaf(const xnode *n)
 
 // ---- Parsing -------------------------------------------------------------------------------
 
-static xnode *path_after(const member *list, bool outer);
+static xnode *path_after(const member *list);
 
 static xnode *member_leaf(const member *m)
 {
@@ -75,7 +75,7 @@ static xnode *member_leaf(const member *m)
     leaf->type = v->type;
     if (v->type == F_CHAR) leaf->len = v->chrlen;
     if (v->type == F_RECORD && m->msindex) {
-        if (xnode *next = path_after(structtbl[m->msindex].smembers, false)) {
+        if (xnode *next = path_after(structtbl[m->msindex].smembers)) {
             append_cell(leaf, next);
             leaf->xflags |= XF_MEMBER;
         }
@@ -110,7 +110,7 @@ static xnode *find_member(const member *list, const char *name)
 }
 
 // '.' name or (-FX=9) '%' name: the member cell, or null when no selector follows.
-static xnode *path_after(const member *list, bool outer)
+static xnode *path_after(const member *list)
 {
     char text[TOKEN_BUF_SIZE];
     int t = peek_token();
@@ -122,7 +122,6 @@ static xnode *path_after(const member *list, bool outer)
     next_token(text);
     xnode *leaf = find_member(list, text);
     if (!leaf) error("name is not a valid structure member");
-    (void)outer;
     return cell_of(leaf);
 }
 
@@ -130,7 +129,7 @@ xnode *member_path(xnode *record)
 {
     const dataobj *d = sym_data(record->sym);
     if (!d || !d->stindex) return record;
-    xnode *cell = path_after(structtbl[d->stindex].smembers, true);
+    xnode *cell = path_after(structtbl[d->stindex].smembers);
     if (!cell) return record;
     append_cell(record, cell);
     const xnode *leaf = inner_leaf(record);
