@@ -5,7 +5,7 @@
  * dimension first), or the element count and 1. Output follows gfortran's layout: "&GROUP",
  * " NAME=" with the values each followed by a comma (equal neighbours as r*value), " /".
  * Input finds &group (or $group), then name=values and name(subscripts)=values with the
- * list-directed value forms, up to a slash or &END. Subscripts follow the entry's bounds in
+ * list-directed value forms, up to a slash or &END; "!" starts a comment to the record's end. Subscripts follow the entry's bounds in
  * FORTRAN order; a triplet lo:hi:step selects a section, whose elements take the values in
  * array element order; a single element starts a run of consecutive elements.
  */
@@ -231,6 +231,16 @@ static int name_follows(kv_unit *up)
     return p < up->rec_len && r[p] == '=';
 }
 
+/* blanks, record ends and "!" comments up to the record end; 0 at the end of the file */
+static int nl_blanks(kv_unit *up)
+{
+    for (;;) {
+        if (!kv_ld_blanks(up)) return 0;
+        if (kv_ld_peek(up) != '!') return 1;
+        up->rec_pos = up->rec_len;
+    }
+}
+
 /* records up to the one that opens the group with &name or $name */
 static int find_group(kv_unit *up, const char *group)
 {
@@ -424,9 +434,9 @@ static int read_entry(kv_unit *up, const NAMELIST *tbl, int n)
     size_t size = elem_size(e);
     for (;; sel_next(&sel, elements(e))) {
         if (up->ld.repeat_left == 0) {  /* r*c goes on without looking at the input */
-            if (!kv_ld_blanks(up)) return 0;
+            if (!nl_blanks(up)) return 0;
             kv_ld_comma(up);
-            if (!kv_ld_blanks(up)) return 0;
+            if (!nl_blanks(up)) return 0;
             int c = kv_ld_peek(up);
             if (c == '/' || c == '&' || c == '$' || name_follows(up)) break;
         }
@@ -448,7 +458,7 @@ int readnamelist(int u, const char *group, NAMELIST *tbl, int n)
     up->stmt = KV_ST_LREAD;
     if (!find_group(up, group ? group : "")) return up->uerr;
     while (!kv_stmt.failed) {
-        if (!kv_ld_blanks(up)) break;
+        if (!nl_blanks(up)) break;
         int c = kv_ld_peek(up);
         if (c == ',') {
             up->rec_pos++;

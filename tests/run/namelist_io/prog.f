@@ -49,7 +49,8 @@ C     Hand-written input: G2 before G1 in the file, reordered names.
       OPEN (11, FILE='nl2.txt', STATUS='REPLACE')
       WRITE (11, '(A)') ' &G2 K=5, X(2,1)=7.5, B(-2)=1, 2,'
       WRITE (11, '(A)') '  E(1,2,2)=9, X(1,2:3)=2*4.25, B(1)=-1 /'
-      WRITE (11, '(A)') ' &G1 IA(3)=30 C=''xyz'' R=2*0.5 /'
+      WRITE (11, '(A)') ' &G1 IA(3)=30 ! comment, C=''no'' /'
+      WRITE (11, '(A)') '  C=''xyz'' R=2*0.5 /'
       CLOSE (11)
       OPEN (11, FILE='nl2.txt', STATUS='OLD')
       READ (11, NML=G1)
