@@ -179,12 +179,14 @@ static int type_header(char *buf)
     return sindex;
 }
 
-// One component statement; an error skips it and the definition goes on.
+// One component statement; an error skips it and the definition goes on. SEQUENCE says nothing
+// a C struct does not already do.
 static void component_statement(int code, member **list)
 {
     try {
         if (code == SC_DERIVEDTYPE) dtcomponent_decl(list);
         else if (code >= 600 && code <= 639) component_decl(code, statement_length(code), list);
+        else if (code == SC_ASSIGNMENT && strcmp(stmt_keyword(), "sequence") == 0) skip_statement();
         else if (code != TK_EOS) error("illegal component statement in TYPE definition");
     } catch (const stmt_abort &) {
         if (diag.error_count >= FILE_ERROR_ABANDON) throw;

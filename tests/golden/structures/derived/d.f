@@ -3,6 +3,7 @@ C     DIMENSION attributes on components and objects, a component of
 C     derived type, a constructor call, substrings of components.
       INTEGER N
       TYPE VEC
+         SEQUENCE
          REAL, DIMENSION(3) :: V, W(2)
          CHARACTER*5 LABEL
       END TYPE VEC
