@@ -50,8 +50,6 @@ void gen_byref(const xnode *e, outbuf *ob) {
         ob_putc('&', ob);
         return genexpr(e, 0, ob);
     case XN_VAR:
-        if (dataobj *d = sym_data(e->sym); d && (d->aflags & AF_CRAYPTR))
-            error("Cray pointer argument not translated yet");
         if (!(e->sym->flags & SF_BYADDR)) ob_putc('&', ob);
         return (void)ob_puts(cref(e->sym, 0), ob);
     case XN_SUBSTR:

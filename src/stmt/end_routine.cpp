@@ -15,6 +15,7 @@
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "storage/namelist.h"
@@ -98,6 +99,7 @@ static void local_declarations(bool fragment) {
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
+    equiv_decls(main_routine(fragment) && opt_on(OPT_COM, 'i'), Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
@@ -107,7 +109,10 @@ static void local_declarations(bool fragment) {
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
     gen_recarrini(Passthru);
-    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
+    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) {
+        gencomextini(Passthru);
+        equiv_common_pointers(Passthru);
+    }
     gen_nlini(Passthru);
     ob_putc('\n', Passthru);
 }
@@ -138,6 +143,7 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);

@@ -4,6 +4,4 @@
 
 #include "stmt/routine.h"
 
-void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void stmt_interface() { not_yet_translated("INTERFACE"); }

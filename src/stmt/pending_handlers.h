@@ -7,9 +7,5 @@
 
 struct outbuf;
 
-// Cray/Sun POINTER.
-void cray_pointer_stmt();
-// EQUIVALENCE.
-void equivalence_stmt();
 // INTERFACE blocks.
 void stmt_interface();

@@ -18,6 +18,7 @@
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "exec/assign.h"
 #include "exec/do_loops.h"
@@ -77,6 +78,7 @@ void routine_reset() {
     data_reset();
     nl_reset();
     struct_reset_routine();
+    equiv_reset();
     reset();
 }
 

@@ -37,6 +37,9 @@ void data_value90(symbol *s);
 // its structure.
 long struct_size(const symbol *s);
 const char *struct_cname(const symbol *s);
+// EQUIVALENCE: the routine's sets whose storage comes from the heap (-ALLOC); they take the
+// slots of _alloc after the local objects.
+int equiv_heap_count();
 
 // Declaration comments: attaches the trailing comment of the line to the name (-S=z, -S=t).
 void attach_decl_comment(symbol *s);

@@ -39,6 +39,11 @@ static std::string cref_text;
 
 const char *cref(const symbol *s, int mode)
 {
+    // A Cray pointer variable is the C pointer declared for its pointee, never the pointee's macro.
+    if (const dataobj *p = sym_data(s); p && (p->aflags & AF_CRAYPTR) && p->crayptr) {
+        s = p->crayptr;
+        mode = 0;
+    }
     const char *spelling = s->cname ? s->cname : s->name;
     const dataobj *d = sym_data(s);
     cref_text.clear();

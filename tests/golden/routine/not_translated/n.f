@@ -1,3 +1,3 @@
       PROGRAM N
-      EQUIVALENCE (X, Y)
+      INTERFACE
       END

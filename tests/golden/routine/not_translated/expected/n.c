@@ -1,5 +1,5 @@
 /*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
-/*KORVA Options SET: none*/
+/*KORVA Options SET: fx=9*/
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
