@@ -78,6 +78,7 @@ static void add_name(std::vector<symbol *> &names, const char *name)
     if (s->type == F_RECORD) errorf("illegal use of record aggregate %s in NAMELIST", s->name);
     if (s->cls != CL_DATA && s->cls != CL_VAR && s->cls != CL_ARRAY) error("expecting name");
     if (names.size() >= (size_t)MAX_NL_NAMES) limit_error("too many namelist names");
+    s->flags |= SF_USED;   // the group's table refers to it, transferred or not
     names.push_back(s);
 }
 
