@@ -171,7 +171,7 @@ void record_member(member *m, int sindex)
     optional_comma();
 }
 
-void record_field(member **list)
+static void record_field(member **list)
 {
     char buf[TOKEN_BUF_SIZE];
     int sindex = 0;

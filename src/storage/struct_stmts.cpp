@@ -17,7 +17,8 @@
 #include "symbols/arrays.h"
 #include "symbols/typestmt.h"
 
-void record_object(symbol *s, int sindex, const char *typed_msg)
+// A RECORD or TYPE(name) object of structure sindex.
+static void record_object(symbol *s, int sindex, const char *typed_msg)
 {
     if (s->cls == CL_NONE) s->cls = CL_DATA;
     if (s->cls != CL_ARRAY && s->cls != CL_DATA && s->cls != CL_VAR)

@@ -110,7 +110,7 @@ member *new_member(const char *name, member **list)
     return m;
 }
 
-void free_members(member *m)
+static void free_members(member *m)
 {
     while (m) {
         member *next = m->mnext;

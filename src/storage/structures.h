@@ -72,11 +72,10 @@ bool has_inits(const member *list);
 void struct_reset_routine();
 void struct_reset_file();
 member *new_member(const char *name, member **list);
-void free_members(member *m);
-// Start of every file: the expression, unit and routine links of this module.
+// Start of every file: the expression links of this module (member paths and their C text).
 void structures_install();
 
-// ---- Statements (struct_body.cpp, struct_stmts.cpp, derived_types.cpp) ---------------------------
+// ---- Statements (struct_body.cpp, struct_stmts.cpp) ------------------------------------------------
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
@@ -85,12 +84,9 @@ void derived_type_stmt();
 int body_statement(char **cmts);
 void end_body_line();
 void skip_body(int open_code, int end_code);
-// One RECORD /s/ name[dims] list inside a body; one record member of structure sindex.
-void record_field(member **list);
+// One record member of structure sindex, its bounds and comma read.
 void record_member(member *m, int sindex);
 void optional_comma();
-// The record symbol of a RECORD or TYPE(name) object; the structure number given.
-void record_object(symbol *s, int sindex, const char *typed_msg);
 
 // ---- References (struct_refs.cpp) -----------------------------------------------------------------
 xnode *member_path(xnode *record);
