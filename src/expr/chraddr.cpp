@@ -52,6 +52,11 @@ void gen_chraddr(const xnode *t, outbuf *ob)
         gen_subscripted(t, ob);
     } else if (t->code == XN_VAR || t->code == XN_ARRAY) {
         ob_puts(cref(t->sym, t->code == XN_ARRAY && pointer_array(t->sym) ? 0 : 1), ob);
+    } else if (t->code == XN_SFARG) {
+        // A statement function's dummy: the macro parameter, which stands for an address.
+        ob_putc('(', ob);
+        ob_puts(cref(t->sym, 0), ob);
+        ob_putc(')', ob);
     } else {
         internal_warningf("gen_chraddr: id=%d", t->code);
         ob_puts("?obj?", ob);
