@@ -41,8 +41,13 @@ static std::string chr_operand(const xnode *t)
     return ob_text(Tempio);
 }
 
+// Data in memory is passed where it lives; a constant, a concatenation or a function value
+// (an output item only) by the pointer its expression yields.
 static std::string chr_address(const xnode *t)
 {
+    const xnode *in = t;
+    while (in->code == XN_PAREN && in->right) in = in->right;
+    if (in->code != XN_VAR && in->code != XN_ARRAY && in->code != XN_SUBSTR) return chr_operand(t);
     no_breaks nb;
     ob_reset(Tempio);
     gen_chraddr(t, Tempio);
