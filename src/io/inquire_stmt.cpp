@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "expr/chrexpr.h"
 #include "expr/xtree.h"
 #include "io/file_statements.h"
 #include "symbols/temps.h"
@@ -37,6 +38,16 @@ static void assign_line(const xnode *v, const std::string &value)
     io_puts(io_expr(v) + " = " + value + ";");
 }
 
+// strpad fills exactly the variable's length: a NUL-terminated CHARACTER variable of the routine
+// gets its NUL back, which nothing else may have written yet (a dummy may be a substring).
+static void terminate_answer(const xnode *v, const std::string &var)
+{
+    if (v->type != F_CHAR || v->code != XN_VAR || (v->sym->flags & (SF_FIXSTR | SF_DUMMY))) return;
+    int len = chr_const_len(v);
+    if (len < 1) return;
+    io_puts(" " + var + "[" + std::to_string(len) + "] = '\\0';");
+}
+
 // One specifier's line; `by_file` the INQUIRE names a FILE, `unit` the unit's C text.
 static void inquiry(const io_ctl &ctl, const io_spec *row, const xnode *v, bool by_file,
                     const std::string &unit)
@@ -48,6 +59,7 @@ static void inquiry(const io_ctl &ctl, const io_spec *row, const xnode *v, bool 
         io_puts(std::string(name) + "( " + unit + ", " + var + " )");
         if (v->type == F_CHAR) io_puts(";  strpad(" + var + ",' '," + io_chrlen(v) + ")");
         io_puts(";");
+        terminate_answer(v, var);
         return;
     }
     switch (row->id) {

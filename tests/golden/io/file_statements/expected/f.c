@@ -33,7 +33,7 @@ main( int argc, char *argv[] )
 	k = UERR(11);
 	_i0 = inqu_unit("x.dat");
 	e = !access(prep_fn("x.dat"), 0 );
-	inqu_acc( 10, acc );  strpad(acc,' ',12);
+	inqu_acc( 10, acc );  strpad(acc,' ',12); acc[12] = '\0';
 	k = ftell(UFP(10))/URECL(10) + 1;
 	n = 10;
 	e = inqu_opened(10);
