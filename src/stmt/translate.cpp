@@ -200,6 +200,7 @@ static bool one_statement() {
         return true;
     }
     if (st.code == SC_INCLUDE) {
+        if (!stmt_enabled(SC_INCLUDE)) refuse_statement(SC_INCLUDE);
         stmt_include();
         return true;
     }
