@@ -118,6 +118,10 @@ std::string options_needed(const std::string &form);
 // Whether opt=letter (either case) is among the options the form needs.
 bool form_needs(const std::string &form, opt_id opt, char letter);
 
+// ---- Manual page (man_page.cpp) ---------------------------------------------------------------
+// korv(1) in roff, its OPTIONS section made from every row's help text.
+std::string man_page_text();
+
 // ---- Interpretation (apply_options.cpp) ---------------------------------------------------------
 // Rebuilds `opts` from the option table: letters, exclusions, values, vendor and the list of
 // option macros (the preprocessor defines them: define_option_macros).
