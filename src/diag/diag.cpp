@@ -101,6 +101,8 @@ void note_options_needed(const std::string &form) {
     if (!needed.empty()) pending_note = "NOTE: " + form + " needs " + needed + "\n";
 }
 
+void drop_options_note() { pending_note.clear(); }
+
 static void counted_error(const std::string &msg) {
     positioned("%cERROR: %s\n", msg);
     out(pending_note);

@@ -7,6 +7,9 @@ C     Forms refused only because the option that accepts them is off.
       BYTE B
       NAMELIST /NL/ I
       STRUCTURE /S/
+      AUTOMATIC K
+      ACCEPT *, I
+      STATIC = 1
       DO WHILE (I .LT. 3)
       END DO
       DO J = 1, 2

@@ -11,6 +11,7 @@
 
 main( int argc, char *argv[] )
 {
+	float automatick, accept, static_;
 
 	f77ini(argc,argv);
 
