@@ -85,10 +85,9 @@ static int int_fits(long long v, int bytes)
 int kv_read_record(kv_unit *up)
 {
     if (up->num == INTERNAL_UNIT) {
-        if (up->inext) return 0;
-        up->inext = 1;  /* an internal file holds one record */
+        if (up->inext >= up->inrec) return 0;
         kv_rec_reserve(up, (size_t)up->ilen + 1);
-        memcpy(up->rec, up->ibuf_in, (size_t)up->ilen);
+        memcpy(up->rec, up->ibuf_in + (size_t)up->inext++ * (size_t)up->ilen, (size_t)up->ilen);
         up->rec_len = (size_t)up->ilen;
         up->rec_pos = 0;
         return 1;

@@ -123,15 +123,16 @@ static void rec_move(kv_unit *up, const kv_fnode *n)
 static void rec_out(kv_unit *up, int last)
 {
     if (up->num == INTERNAL_UNIT || up->direct) {
-        if (!last && up->num == INTERNAL_UNIT) {  /* the internal file has no next record */
+        if (up->num == INTERNAL_UNIT && up->inext >= up->inrec) {  /* no record left */
             kv_fail(up, KV_IOS_END, "End of file");
             return;
         }
-        if (!last) {
+        if (!last && up->direct) {
             kv_fail(up, KV_IOS_EOR, "End of record");
             return;
         }
-        char *dst = up->num == INTERNAL_UNIT ? up->ibuf : up->ubuf;
+        char *dst = up->num == INTERNAL_UNIT ? up->ibuf + (size_t)up->inext++ * (size_t)up->ilen
+                                             : up->ubuf;
         size_t lim = up->rec_limit;
         size_t n = up->rec_len < lim ? up->rec_len : lim;
         memcpy(dst, up->rec, n);

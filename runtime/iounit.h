@@ -138,7 +138,8 @@ typedef struct kv_unit {
     const char *ibuf_in;
     int ilen;
     int ieof;                 /* UEOF: the READ met the end of the internal file */
-    int inext;                /* records of the internal file already read */
+    int inext;                /* records of the internal file already read or written */
+    int inrec;                /* records of the internal file: 1, or the elements of an array */
     /* unformatted sequential record */
     int unf_open;             /* a record continues in the next call */
     /* list-directed input */

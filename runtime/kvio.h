@@ -133,6 +133,9 @@ int dreadf(int u, long rec, const char *fmt, const char *types, ...);
 /* ---- Internal files ------------------------------------------------------------------------ */
 void Iwrt_seqbeg(char *buf, int len, const char *fmt);
 void Ird_seqbeg(const char *buf, int len, const char *fmt);
+/* A CHARACTER array as an internal file: one record per element. */
+void Iwrt_aseqbeg(char *buf, int len, int nrec, const char *fmt);
+void Ird_aseqbeg(const char *buf, int len, int nrec, const char *fmt);
 int lsprintf(char *buf, int len, const char *fmt, ...);
 
 /* ---- List-directed input ----------------------------------------------------------------- */

@@ -404,6 +404,7 @@ int sscanld(const char *str, const char *types, ...)
         up->ibuf_in = str ? str : "";
         up->ilen = (int)strlen(up->ibuf_in);
         up->inext = 0;
+        up->inrec = 1;
         up->ieof = 0;
     }
     va_list ap;

@@ -11,6 +11,7 @@
 #include "driver/paths.h"
 #include "options/settings.h"
 #include "expr/intrinsic.h"
+#include "input/function_scan.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 #include "input/token.h"
@@ -126,7 +127,7 @@ static void read_prototype_files() {
         limit_error("too many read only (library) prototype files");
     for (size_t i = 1; i < pf.size(); ++i) {
         std::string path = output_path(pf[i], ".h");
-        register_known_header(path);
+        reserve_header_name(path);
         if (!read_prototypes(path, true)) cannot_open(path);
         protos.in_use = true;
         protos.included.push_back(path);
@@ -151,15 +152,21 @@ static void start_up(int argc, char **argv) {
     apply_options_and_macros();
     predefine_macros(with_default_extension(file_names[0]).c_str());
     read_macro_files();
+    reset_include_slots();
     for (const char *h : {"stdio.h", "stdlib.h", "math.h", "kvrt.h", "kvio.h", "complx.h",
                           "unfio.h"})
-        register_known_header(h);
+        reserve_header_name(h);
+    for (const std::string &name : file_names) {
+        std::string input = opts.input_dir + with_default_extension(name);
+        reserve_header_name(input);
+        reserve_header_name(output_path(input, opt_on(OPT_CT, 'n') ? ".h" : ".c"));
+    }
     std::vector<std::string> pf = prototype_file_names();
     std::string first = pf.empty() || pf[0].empty() ? "project" : pf[0].substr(0, 177);
     run.project_proto = output_path(first, ".h");
-    register_known_header(run.project_proto);
+    reserve_header_name(run.project_proto);
     read_prototype_files();
-    if (opt_on(OPT_COM, 'm')) register_known_header(output_path("projexts.h", ".h"));
+    if (opt_on(OPT_COM, 'm')) reserve_header_name(output_path("projexts.h", ".h"));
     read_include_name_table(output_path("incfname.tbl", ".tbl"));
     intr_init();
     set_error_limit();
@@ -199,7 +206,7 @@ static void translate_one(int number, const std::string &name) {
     setup_buffers_for_file(run.out_file);
     verbose_processing("FORTRAN", input);
     comreset_file();
-    reset_include_file_state();
+    clear_include_marks();
     translate_file(number);
     finish_output_file();
     if (diag.error_count > 0) run.any_file_failed = true;
@@ -245,6 +252,9 @@ int korv_main(int argc, char **argv) {
     run = run_state{};
     try {
         start_up(argc, argv);
+        clear_defined_functions();
+        for (const std::string &name : file_names)
+            scan_defined_functions(opts.input_dir + with_default_extension(name));
         for (size_t i = 0; i < file_names.size(); ++i)
             translate_one(static_cast<int>(i) + 1, file_names[i]);
         end_of_run();

@@ -34,24 +34,6 @@ void gen_typeless(const xnode *n, outbuf *ob)
     }
 }
 
-// The comment after a hexadecimal Hollerith: the text, unable to close or open a comment.
-static std::string comment_safe(const std::string &text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); i++) {
-        if (i + 1 < text.size() && text[i] == '*' && text[i + 1] == '/') {
-            out += "*>";
-            i++;
-        } else if (i + 1 < text.size() && text[i] == '/' && text[i + 1] == '*') {
-            out += "<*";
-            i++;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // Bytes `from` .. `from`+3 of the text read as a little-endian number.
 static uint32_t word_at(const std::string &bytes, size_t from)
 {

@@ -2,9 +2,16 @@
 #include <deque>
 
 #include "diag/diag.h"
+#include "input/include_stack.h"
 #include "input/reader.h"
 
-static std::deque<std::string> comments;
+// A comment and the source file it was read from.
+struct pending_comment {
+    std::string text;
+    int level;           // include-stack level
+    std::string origin;  // path of that file
+};
+static std::deque<pending_comment> comments;
 static bool no_comment_switch = false;
 
 void set_no_comments(bool on) { no_comment_switch = on; }
@@ -14,19 +21,26 @@ void keep_comment(const std::string &text) {
     if (no_comment_switch) return;
     if ((int)comments.size() >= MAX_PENDING_COMMENTS)
         limit_error_at("too many comments associated with stmt");
-    comments.push_back(text);
+    const char *name = current_file_name();
+    comments.push_back({text, source_depth(), name ? name : ""});
 }
 
 int pending_comments() { return (int)comments.size(); }
 
 std::string take_comment() {
     if (comments.empty()) return "";
-    std::string text = std::move(comments.front());
+    std::string text = std::move(comments.front().text);
     comments.pop_front();
     return text;
 }
 
-const char *peek_comment() { return comments.empty() ? nullptr : comments.front().c_str(); }
+const char *peek_comment() { return comments.empty() ? nullptr : comments.front().text.c_str(); }
+
+const char *peek_comment_origin(int *level) {
+    if (comments.empty()) return nullptr;
+    if (level) *level = comments.front().level;
+    return comments.front().origin.c_str();
+}
 
 void drop_comment() {
     if (!comments.empty()) comments.pop_front();

@@ -101,6 +101,9 @@ void keep_comment(const std::string &text); // append (honours the no-comments s
 int pending_comments();
 std::string take_comment(); // the first pending comment, removed
 const char *peek_comment(); // the first pending comment, kept; null when none
+// The path of the file the first pending comment was read from, its include-stack level in
+// `level`; null when none is pending.
+const char *peek_comment_origin(int *level);
 void drop_comment();        // remove the first pending comment
 void clear_comments();
 

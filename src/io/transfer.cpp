@@ -133,12 +133,22 @@ static std::string chr_text(void (*writer)(const xnode *, outbuf *), const xnode
 }
 
 // Iwrt_seqbeg(address,length,format); and Ird_seqbeg: the internal file the calls go through.
+// A whole CHARACTER array is a file of one record per element: Iwrt_aseqbeg and Ird_aseqbeg
+// also take the element count.
 static void internal_begin()
 {
     io_catch();
     io_line(0);
-    io_puts(std::string(xf.input ? "Ird" : "Iwrt") + "_seqbeg(" + chr_text(gen_chraddr, xf.unit) +
-            "," + chr_text(gen_chrlen, xf.unit) + "," + xf.fmt_text + ");");
+    std::string call = xf.input ? "Ird" : "Iwrt";
+    std::string count;
+    if (whole_array(xf.unit)) {
+        call += "_aseqbeg(";
+        count = "," + array_count(xf.unit->sym);
+    } else {
+        call += "_seqbeg(";
+    }
+    io_puts(call + chr_text(gen_chraddr, xf.unit) + "," + chr_text(gen_chrlen, xf.unit) + count +
+            "," + xf.fmt_text + ");");
 }
 
 static std::string record_position()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct symbol;
 
@@ -54,6 +55,9 @@ void emit_space_after(const char *text, outbuf *ob);
 void emit_name(const symbol *sym, outbuf *ob);
 // One line of text as a C comment: /*text*/ or //text (-S=p), with /* and */ inside defused.
 void emit_comment_line(const char *text, outbuf *ob);
+// Text that may stand inside a C comment: /* and */ defused as <* and *>, line ends shown as
+// '?'.
+std::string comment_safe(const std::string &text);
 
 // Owned texts (malloc'd; free with free()).
 char *dup_text(const char *text);

@@ -10,6 +10,7 @@
 #include "io/io.h"
 #include "output/outbuf.h"
 #include "stmt/classify.h"
+#include "stmt/include_names.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
@@ -133,6 +134,7 @@ static void assemble(bool fragment) {
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);
+    write_include_headers(main_routine(fragment), Passthru);
     write_assign_macros(Passthru);
     gencomdecls(main_routine(fragment), 0, Passthru);
     routine_header(fragment);

@@ -11,4 +11,3 @@ void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }
 void namelist_stmt() { not_yet_translated("NAMELIST"); }
 void stmt_interface() { not_yet_translated("INTERFACE"); }
-void stmt_include() { not_yet_translated("INCLUDE"); }

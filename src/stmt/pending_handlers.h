@@ -15,6 +15,5 @@ void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// INTERFACE blocks and INCLUDE.
+// INTERFACE blocks.
 void stmt_interface();
-void stmt_include();

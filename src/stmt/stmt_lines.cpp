@@ -8,6 +8,7 @@
 #include "input/reader.h"
 #include "input/token.h"
 #include "output/outbuf.h"
+#include "stmt/include_names.h"
 #include "stmt/routine.h"
 #include "stmt/stmt_comments.h"
 
@@ -38,9 +39,7 @@ void c_stmt_line(int delta, const std::string &text) {
     end_statement();
 }
 
-// The text of a comment: without its comment character (column 1, or the inline character)
-// and without leading blanks.
-static std::string comment_text(const std::string &raw) {
+std::string comment_text(const std::string &raw) {
     size_t b = raw.empty() ? 0 : raw.find_first_not_of(" \t", 1);
     return b == std::string::npos ? "" : raw.substr(b);
 }
@@ -86,9 +85,20 @@ static void write_run(std::vector<std::string> &run, outbuf *ob) {
     run.clear();
 }
 
+// A comment of an include file translated as a header goes with that header.
+static bool header_comment() {
+    int level;
+    const char *origin = peek_comment_origin(&level);
+    int slot = slot_of_file(origin, level);
+    if (!slot) return false;
+    include_comment(slot, comment_text(take_comment()), false);
+    return true;
+}
+
 void write_pending_comments(outbuf *ob, bool drop_blank) {
     std::vector<std::string> run;
     while (pending_comments() > 0) {
+        if (header_comment()) continue;
         std::string text = comment_text(take_comment());
         if (!text.empty()) {
             run.push_back(text);

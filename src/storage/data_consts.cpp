@@ -2,6 +2,7 @@
 // constant with its sign, repeat counts shared out among the objects of a list, and the checks
 // of the constants against the type of what they initialise.
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -237,25 +238,25 @@ static std::string value_text(const xnode *v)
     return negative ? "-" + text : text;
 }
 
-// A number given to an integer target that cannot hold it: a fraction, or a value outside the
-// target's range, is changed by the conversion C makes.
+// Whether a number changes when C converts it to the target: for an integer target a fraction
+// or a value outside the target's range, for REAL*4 a value beyond its range.
+static bool changes_in(double x, int target)
+{
+    if (target == F_REAL) return std::isfinite(x) && std::fabs(x) > FLT_MAX;
+    double bound = std::ldexp(1.0, 8 * typ_size(target) - 1);
+    return x != std::trunc(x) || x < -bound || x >= bound;
+}
+
 static void check_conversion(const xnode *v, int target)
 {
-    if (target < F_INT1 || target > F_INT4) return;
+    if ((target < F_INT1 || target > F_INT4) && target != F_REAL) return;
     const xnode *c = v->code == XN_MINUS && !v->left ? v->right : v;
     if (c->code != XN_NUM && c->code != XN_PARAM && !xn_digit(c->code)) return;
-    double bound = std::ldexp(1.0, 8 * typ_size(target) - 1);
-    bool changes;
-    if (v->type >= F_REAL && v->type <= F_QUAD) {
-        double x = eval_expr(v);
-        changes = x != std::trunc(x) || x < -bound || x >= bound;
-    } else if (v->type >= F_INT1 && v->type <= F_INT8) {
-        double x = (double)eval_lexpr64(v);
-        changes = x < -bound || x >= bound;
-    } else {
-        return;
-    }
-    if (changes)
+    double x;
+    if (v->type >= F_REAL && v->type <= F_QUAD) x = eval_expr(v);
+    else if (v->type >= F_INT1 && v->type <= F_INT8) x = (double)eval_lexpr64(v);
+    else return;
+    if (changes_in(x, target))
         warn1f("initial value %s changes when converted to %s", value_text(v).c_str(), typ_fname(target));
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "diag/diag.h"
+#include "input/function_scan.h"
 #include "options/settings.h"
 #include "symbols/decl_links.h"
 #include "symbols/symbol.h"
@@ -19,7 +20,8 @@ static bool is_entry_point(const symbol *s)
 static void settle_proc(symbol *s, bool drop_unused)
 {
     if (s->type == F_NONE) {
-        if (is_entry_point(s)) implicit_type(s);
+        // A name only passed on is a subroutine, unless the run defines a FUNCTION of that name.
+        if (is_entry_point(s) || run_defines_function(s->name)) implicit_type(s);
         else s->type = F_SUBR;
     }
     if (s->type != F_SUBR) s->type = (uint8_t)typ_promote(s->type);

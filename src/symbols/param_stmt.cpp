@@ -234,6 +234,7 @@ static void store_text(param_rec *r, const std::string &text)
     free(r->text);
     r->text = dup_text(text.c_str());
     r->pending = true;
+    r->slot = (uint16_t)param_include_slot();
 }
 
 // The value must be constant; intrinsic calls only with -FX=f.

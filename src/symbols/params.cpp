@@ -29,6 +29,9 @@ static std::string macro_name(const char *name)
     return macro;
 }
 
+static int primary_file() { return 0; }
+int (*param_include_slot)() = primary_file;
+
 param_rec *param_record(const char *name)
 {
     std::string upper = macro_name(name);

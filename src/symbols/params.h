@@ -23,7 +23,7 @@ struct param_rec {
     char *text;         // C text of the value; null until the first definition
     char *chars;        // a CHARACTER value's characters, null when not known as a constant
     uint8_t type;       // F_*
-    uint8_t slot;       // include slot of the defining statement, 0 the primary file
+    uint16_t slot;      // include slot of the defining statement, 0 the primary file
     bool pending;       // the #define must still be written
     bool redefined;     // the value changed after a #define was written: #undef first
     int64_t ival;       // integer and logical values (64 bits for INTEGER*8)
@@ -32,6 +32,9 @@ struct param_rec {
 };
 
 // ---- The table (params.cpp) ----------------------------------------------------------------------
+// The include slot of the statement being read (0: the primary file); installed by the module
+// that numbers include files.
+extern int (*param_include_slot)();
 // The record of a FORTRAN name (its macro name is the name in upper case), created without a
 // value when new.
 param_rec *param_record(const char *name);

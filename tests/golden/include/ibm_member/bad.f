@@ -1,0 +1,3 @@
+      SUBROUTINE T
+      INCLUDE (DEFS
+      END

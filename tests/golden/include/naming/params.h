@@ -1,0 +1,3 @@
+C     params.h
+      INTEGER NP
+      PARAMETER (NP = 4)

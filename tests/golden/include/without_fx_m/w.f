@@ -1,0 +1,4 @@
+C     Without -FX=m INCLUDE is no statement.
+      SUBROUTINE S
+      INCLUDE 'defs.inc'
+      END
