@@ -202,7 +202,6 @@ static bool one_statement() {
         return true;
     }
     if (st.code == SC_INCLUDE) {
-        if (!stmt_enabled(SC_INCLUDE)) refuse_statement(SC_INCLUDE);
         stmt_include();
         return true;
     }
