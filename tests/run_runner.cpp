@@ -6,7 +6,9 @@
 // (korv options, one line) and `main.c` (a C main program calling the translated routines, for
 // cases whose program cannot be written in FORTRAN yet), `expected` (the standard output) and
 // optionally `status` (the exit status when it is not 0). Every C file korv writes (projextd.c
-// included) is built into the program. Expected output is recorded from gfortran by
+// included) is built into the program. A case holding a file named `prototypes` is run twice:
+// translated plainly, then again after a -PRO run has written the project prototype header that
+// the second translation reads; both programs must print the expected output. Expected output is recorded from gfortran by
 // tools/record_run_tests.sh, or by hand for cases with a main.c; this runner only compares.
 #include <iostream>
 
@@ -21,14 +23,14 @@ struct run_case {
         return 1;
     }
 
-    bool translate() {
-        copy_case_files(dir, work, {"args", "expected", "status"});
-        make_kvhome(work, runtime);
+    // korv on the case's files with its args; `extra` (-PRO) after them.
+    bool translate(const char *extra = nullptr) {
         child k{.argv = {korv.string()}, .env = korv_env(work), .dir = work,
                 .out_file = work / ".korv.out"};
         if (fs::exists(dir / "args"))
             for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
         for (const std::string &f : fortran_files()) k.argv.push_back(f);
+        if (extra) k.argv.push_back(extra);
         return run(k) == 0;
     }
 
@@ -52,6 +54,16 @@ struct run_case {
     }
 
     int go() {
+        copy_case_files(dir, work, {"args", "expected", "status", "prototypes"});
+        make_kvhome(work, runtime);
+        int failures = translate_build_run();
+        if (failures || !fs::exists(dir / "prototypes")) return failures;
+        if (!translate("-PRO")) return fail("korv -PRO reported errors", work / ".korv.out");
+        if (!fs::exists(work / "project.h")) return fail("korv -PRO wrote no project.h");
+        return translate_build_run();
+    }
+
+    int translate_build_run() {
         if (!translate()) return fail("korv reported errors", work / ".korv.out");
         if (!build()) return fail("the C does not build", work / ".gcc.out");
         child prog{.argv = {(work / "prog").string()}, .env = {"PATH=/usr/bin:/bin"}, .dir = work,

@@ -9,7 +9,8 @@
 # translated routines from C: their expected output is worked out by hand and left alone, unless
 # the case also holds a file named gfortran_main. Its main.c passes only scalars by address whose
 # sizes agree under both builds (int, float, double), so it is linked with prog.f built by
-# 'gfortran -std=legacy -O0 -fno-underscoring' and its output recorded.
+# 'gfortran -std=legacy -O0 -fno-underscoring' and its output recorded. A file named gfortran_flags
+# in a case holds further gfortran options for it (for example -fcray-pointer).
 # Review the changes with git diff before committing them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,8 +24,10 @@ fi
 for name in "$@"; do
   case_dir="$root/tests/run/$name"
   [ -f "$case_dir/prog.f" ] || { echo "$name: no prog.f" >&2; exit 1; }
+  flags=$(cat "$case_dir/gfortran_flags" 2>/dev/null || true)
   if [ -f "$case_dir/main.c" ] && [ -f "$case_dir/gfortran_main" ]; then
-    gfortran -std=legacy -O0 -fno-underscoring -c "$case_dir/prog.f" -o "$work/prog.o"
+    # shellcheck disable=SC2086
+    gfortran -std=legacy -O0 -fno-underscoring $flags -c "$case_dir/prog.f" -o "$work/prog.o"
     gcc -O0 "$case_dir/main.c" "$work/prog.o" -lgfortran -lm -o "$work/prog"
   elif [ -f "$case_dir/main.c" ]; then
     echo "$name: main.c case, recorded by hand"
@@ -32,7 +35,7 @@ for name in "$@"; do
   else
     others=$(cd "$case_dir" && ls *.f | grep -vx prog.f | sed "s|^|$case_dir/|" || true)
     # shellcheck disable=SC2086
-    gfortran -std=legacy -O0 "$case_dir/prog.f" $others -o "$work/prog"
+    gfortran -std=legacy -O0 $flags "$case_dir/prog.f" $others -o "$work/prog"
   fi
   status=0
   (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?

@@ -205,6 +205,18 @@ void ini_error(const std::string &msg) {
     end_run(false);
 }
 
+// Prototype files: their own location line, then the message.
+void prototype_error(const std::string &file, long line, const std::string &msg) {
+    out(strf("FILE: %s, LINE #%ld\n", file.c_str(), line));
+    out("PROTOTYPE ERROR: " + msg + "\n");
+    end_run(false);
+}
+
+void prototype_warning(const std::string &file, long line, const std::string &msg) {
+    out(strf("FILE: %s, LINE #%ld\n", file.c_str(), line));
+    out("PROTOTYPE WARNING: " + msg + "\n");
+}
+
 void internal_error(const std::string &msg) {
     out(" INTERNAL ERROR: " + msg + "\n");
     end_run(false);

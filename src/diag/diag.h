@@ -91,6 +91,9 @@ void notice_warning(const std::string &msg);
 [[noreturn]] void starred_fatal(const std::string &msg);
 [[noreturn]] void ini_error(const std::string &msg);
 [[noreturn]] void internal_error(const std::string &msg);
+// Prototype files: "FILE: %s, LINE #%ld" then the message; the error ends the run.
+[[noreturn]] void prototype_error(const std::string &file, long line, const std::string &msg);
+void prototype_warning(const std::string &file, long line, const std::string &msg);
 [[noreturn]] void limit_error(const std::string &msg);
 [[noreturn]] void memory_error(const std::string &what);
 [[noreturn]] void memory_error_quoted(const std::string &what);

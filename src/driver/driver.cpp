@@ -100,11 +100,13 @@ static void read_macro_files() {
     end_if_errors();
 }
 
-// Reads one prototype file when it opens; false when it does not.
-static bool read_prototypes(const std::string &path, bool read_only) {
+// Reads one prototype file when it opens; false when it does not. `included`: the C files
+// include it, so its declarations need not be repeated in them.
+static bool read_prototypes(const std::string &path, bool read_only, bool included) {
     FILE *f = fopen(path.c_str(), "r");
     if (!f) return false;
     verbose_processing("prototypes", path);
+    protos.reading_included = included;
     read_prototype_file(path, f, read_only);
     fclose(f);
     return true;
@@ -114,10 +116,10 @@ static bool read_prototypes(const std::string &path, bool read_only) {
 // use), the project's file, then the read-only library files of -PF.
 static void read_prototype_files() {
     std::string product = run.home.empty() ? "kvproto.h" : run.home + "/kvproto.h";
-    if (!read_prototypes(product, true))
+    if (!read_prototypes(product, true, false))
         notice_warning("can't open KORVA prototype file " + product);
     std::vector<std::string> pf = prototype_file_names();
-    if (read_prototypes(run.project_proto, false)) {
+    if (read_prototypes(run.project_proto, false, true)) {
         protos.in_use = true;
         protos.included.push_back(run.project_proto);
     }
@@ -128,7 +130,7 @@ static void read_prototype_files() {
     for (size_t i = 1; i < pf.size(); ++i) {
         std::string path = output_path(pf[i], ".h");
         reserve_header_name(path);
-        if (!read_prototypes(path, true)) cannot_open(path);
+        if (!read_prototypes(path, true, true)) cannot_open(path);
         protos.in_use = true;
         protos.included.push_back(path);
     }
@@ -250,6 +252,8 @@ static void clean_up_after_fatal() {
 
 int korv_main(int argc, char **argv) {
     run = run_state{};
+    reset_prototypes();
+    install_prototype_links();
     try {
         start_up(argc, argv);
         clear_defined_functions();

@@ -50,8 +50,6 @@ void gen_byref(const xnode *e, outbuf *ob) {
         ob_putc('&', ob);
         return genexpr(e, 0, ob);
     case XN_VAR:
-        if (dataobj *d = sym_data(e->sym); d && (d->aflags & AF_CRAYPTR))
-            error("Cray pointer argument not translated yet");
         if (!(e->sym->flags & SF_BYADDR)) ob_putc('&', ob);
         return (void)ob_puts(cref(e->sym, 0), ob);
     case XN_SUBSTR:
@@ -67,7 +65,7 @@ void gen_byref(const xnode *e, outbuf *ob) {
 // becomes two C arguments.
 static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
     if (name_without_args(e)) return procedure_name(e, ob);
-    if (cell->type != F_CHAR) return gen_chrexpr(e, ob);
+    if (cell->type != F_CHAR || cell->code == XN_ARGSTR) return gen_chrexpr(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
     if (data)
         gen_chraddr(e, ob);
@@ -76,6 +74,14 @@ static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
     if (cell->code == XN_ARGREFC) return;
     ob_putc(',', ob);
     gen_chrlen(copytree(e), ob);
+}
+
+// A prototype expects CHARACTER data where a non-CHARACTER operand is passed: its size in bytes
+// travels as the length.
+static void stand_in_length(const xnode *e, outbuf *ob) {
+    bool object = (e->code == XN_VAR || (e->code == XN_ARRAY && xn_has(e, XF_WHOLE))) && e->sym;
+    long size = object ? (long)xlink.object_size(e->sym) : typ_size(e->type);
+    ob_puts(strf(",%ld", size).c_str(), ob);
 }
 
 // ---- One argument -------------------------------------------------------------------------------
@@ -99,6 +105,7 @@ void gen_arg(const xnode *cell, outbuf *ob) {
     if (e->code == XN_HOLL && e->type == F_CHAR) return gen_cstring(e->text, 0, ob);
     if (e->type == F_CHAR) return character_arg(cell, e, ob);
     gen_byref(e, ob);
+    if (cell->type == F_CHAR && cell->code != XN_ARGSTR) stand_in_length(e, ob);
 }
 
 // ---- The list -----------------------------------------------------------------------------------

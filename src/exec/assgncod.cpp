@@ -9,6 +9,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
+#include "symbols/arrays.h"
 
 // The C operator of each assignment kind.
 struct assign_op {
@@ -75,12 +76,26 @@ static void numeric_value(const xnode *r, int whole, outbuf *ob)
 
 static bool character_value(const xnode *r) { return r->type == F_CHAR || r->code == XN_HOLL; }
 
+static bool cray_pointer(const xnode *l) { return l->code == XN_VAR && l->sym && l->sym->type == F_CRAYPTR; }
+
+// Cray/Sun: p = value sets the pointee's C pointer, b = (float*)(value).
+static void cray_pointer_value(const xnode *l, const xnode *r, outbuf *ob)
+{
+    const symbol *pointee = sym_data(l->sym)->crayptr;
+    ob_puts(cref(l->sym, 1), ob);
+    emit_spaced("=", ob);
+    write_pointer_cast(pointee, ob);
+    ob_putc('(', ob);
+    genexpr(r, 1, ob);
+    ob_putc(')', ob);
+}
+
 void assgncod(const xnode *n, outbuf *ob)
 {
     const char *op = operator_text(n->code);
     const xnode *l = n->left, *r = n->right;
-    if (l->type == F_CRAYPTR) {
-        not_yet_translated("Cray pointer assignment");
+    if (cray_pointer(l)) {
+        cray_pointer_value(l, r, ob);
     } else if (l->type == F_CHAR) {
         if (l->code == XN_SUBSTR) substr_copy(l, r, ob);
         else char_copy(l, r, ob);

@@ -67,6 +67,7 @@ void compound_rewrite(xnode *asg)
     xnode *r = asg->right;
     if (l->code != XN_VAR && l->code != XN_ARRAY) return;
     if ((l->xflags & XF_MEMBER) || !arithmetic(l->type) || !arithmetic(r->type)) return;
+    if (l->sym && l->sym->type == F_CRAYPTR) return;  // byte arithmetic on a C pointer
     if ((binary_minus(r) || r->code == XN_DIV) && sametree(r->left, l) && simple_operand(r->right)) {
         asg->code = r->code == XN_DIV ? XN_DIVASSIGN : XN_SUBASSIGN;
         asg->right = r->right;

@@ -11,6 +11,7 @@ void make_procedure(symbol *s) {
     if (s->cls == CL_NONE) {
         drop_dataobj(s);   // a procedure's obj is its prototype record
         s->cls = CL_PROC;
+        proc_suffix(s);
     }
     if (s->cls != CL_PROC) error("name used in conflicting classification");
 }

@@ -91,6 +91,7 @@ static void classify_at_reference(symbol *s)
         s->obj = nullptr;
     }
     s->cls = CL_PROC;
+    proc_suffix(s);
     if ((s->flags & SF_DUMMY) && xlink.dummy_by_value(s))
         error("function in arg list can't be passed by value");
 }

@@ -265,7 +265,9 @@ static xnode *one_argument(arg_context &ac)
         ac.altret_seen = true;
         if (later) e->code = XN_ALTRET2;
         else ++ac.count;
-        return argnode(XN_ARGREF, e);
+        xnode *cell = argnode(XN_ARGREF, e);
+        if (!later && ac.callee && ac.callee->cls == CL_PROC) xlink.proto_arg(ac.callee, ac.count, cell);
+        return cell;
     }
     ++ac.count;
     xnode *cell = argument_cell(ac, e, pass);
@@ -284,9 +286,13 @@ xnode *parse_args(symbol *s)
     xparse.alt_returns = false;
     if (!accept('(')) {
         if (s && s->cls == CL_PROC && s->type != F_SUBR) warn1("missing arguments");
+        if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
         return no_arguments(s);
     }
-    if (accept(')')) return no_arguments(s);
+    if (accept(')')) {
+        if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
+        return no_arguments(s);
+    }
     arg_context ac = {s, 0, 0, nullptr, false};
     xnode *head = nullptr, **tail = &head;
     for (;;) {

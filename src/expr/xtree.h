@@ -76,6 +76,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_VARARGS, 1912, "varargs", '-') /* right: the argument list of such a call */       \
     X(XN_ALTRET2, 1913, "altret2", 'T') /* later alternate-return label of a call */        \
     X(XN_ALTRET, 1914, "altret", 'T')   /* first alternate-return label of a call */        \
+    X(XN_ARGSTR, 1915, "argstr", 'N')   /* CHARACTER as a NUL-terminated string (prototype) */ \
     X(XN_ARGVAL, 1917, "argval", 'N')   /* argument passed by value */                      \
     X(XN_ARGREF, 1918, "argref", 'N')   /* argument passed by reference */                  \
     X(XN_NOARGS, 1919, "noargs", '-')   /* reference written with no arguments */           \

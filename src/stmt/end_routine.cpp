@@ -11,10 +11,12 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/include_names.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -26,9 +28,10 @@ static void end_words() {
     if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
     char word[TOKEN_BUF_SIZE];
     next_token(word);
-    if (rt.unit_kind == SC_FUNCTION && strcmp(word, "function") != 0)
+    // Blanks mean nothing: "END FUNCTION F" reads as the one name "functionf".
+    if (rt.unit_kind == SC_FUNCTION && strncmp(word, "function", 8) != 0)
         error_continue("expecting END FUNCTION");
-    if (rt.unit_kind == SC_SUBROUTINE && strcmp(word, "subroutine") != 0)
+    if (rt.unit_kind == SC_SUBROUTINE && strncmp(word, "subroutine", 10) != 0)
         error_continue("expecting END SUBROUTINE");
     if (peek_token() == TK_NAME) next_token(word);
 }
@@ -94,6 +97,7 @@ static void local_declarations(bool fragment) {
     if (!opt_on(OPT_COM, 'x')) gencomptrs(main_routine(fragment), Passthru);
     write_record_args(Passthru);
     gen_cini(Passthru);
+    equiv_decls(main_routine(fragment) && opt_on(OPT_COM, 'i'), Passthru);
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
@@ -101,7 +105,10 @@ static void local_declarations(bool fragment) {
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
-    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) gencomextini(Passthru);
+    if (main_routine(fragment) && opt_on(OPT_COM, 'i')) {
+        gencomextini(Passthru);
+        equiv_common_pointers(Passthru);
+    }
     ob_putc('\n', Passthru);
 }
 
@@ -131,6 +138,8 @@ static void routine_prologue(bool fragment) {
 static void assemble(bool fragment) {
     if (opt_on(OPT_CD, 'a') && routine_has_args()) write_arg_dump(false, Tempcda);
     evaldecls(rt.save_all, opt_on(OPT_OP, 'n'));
+    proto_end_routine();
+    equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;
     write_parameters(0, Passthru);

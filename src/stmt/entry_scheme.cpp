@@ -51,9 +51,11 @@ static std::vector<symbol *> members()
 static const char *spelling(const symbol *s) { return s->cname ? s->cname : s->name; }
 static const char *member_name(const symbol *s) { return spelling(is_altret(s) ? ue.altret : s); }
 
+// The structure is static: `_init`, `_start` or `_fini` of a routine named INIT, START or FINI
+// would otherwise be the program's own start-up symbols.
 static void write_member_struct(const std::vector<symbol *> &list, outbuf *ob)
 {
-    ob_puts("struct {\n", ob);
+    ob_puts("static struct {\n", ob);
     for (const symbol *s : list) {
         ob_putc('\t', ob);
         write_decl_type(s->type, DK_ARG, ob);

@@ -4,10 +4,7 @@
 
 #include "stmt/routine.h"
 
-void cray_pointer_stmt() { not_yet_translated("POINTER"); }
-void equivalence_stmt() { not_yet_translated("EQUIVALENCE"); }
 void structure_stmt() { not_yet_translated("STRUCTURE"); }
 void record_stmt() { not_yet_translated("RECORD"); }
 void derived_type_stmt() { not_yet_translated("TYPE"); }
 void namelist_stmt() { not_yet_translated("NAMELIST"); }
-void stmt_interface() { not_yet_translated("INTERFACE"); }

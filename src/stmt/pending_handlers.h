@@ -7,13 +7,8 @@
 
 struct outbuf;
 
-// Cray/Sun POINTER.
-void cray_pointer_stmt();
-// EQUIVALENCE, DATA, structures and NAMELIST.
-void equivalence_stmt();
+// Structures and NAMELIST.
 void structure_stmt();
 void record_stmt();
 void derived_type_stmt();
 void namelist_stmt();
-// INTERFACE blocks.
-void stmt_interface();

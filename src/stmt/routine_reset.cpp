@@ -18,6 +18,7 @@
 #include "stmt/stmt_comments.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "exec/assign.h"
 #include "exec/do_loops.h"
@@ -71,6 +72,7 @@ void routine_reset() {
     comreset_routine();
     format_reset();
     data_reset();
+    equiv_reset();
     reset();
 }
 

@@ -15,10 +15,12 @@
 #include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/pending_handlers.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
 #include "symbols/params.h"
@@ -135,6 +137,7 @@ void first_executable() {
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
     }
     comchk();
+    equiv_layout(rt.save_all);
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (s->type != F_CHAR) continue;

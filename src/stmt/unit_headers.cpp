@@ -152,6 +152,8 @@ static int name_length(int keyword, int length)
     return length;
 }
 
+int function_name_length(int type_keyword, int length) { return name_length(type_keyword, length); }
+
 void hdr_function(int type_keyword, int length)
 {
     char text[TOKEN_BUF_SIZE];

@@ -94,6 +94,8 @@ bool routine_has_args();              // some entry point has argument slots
 void hdr_program();
 void hdr_subroutine();
 void hdr_function(int type_keyword, int length);  // keyword 0: untyped FUNCTION
+// A typed FUNCTION header's length: the one after the function's name, else the keyword's.
+int function_name_length(int type_keyword, int length);
 void hdr_blockdata();
 void stmt_entry();
 // The implicit main program and the fragment: the unit's procedure symbol (not declared).

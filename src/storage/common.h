@@ -40,6 +40,7 @@ struct comblk {
     long size_first = 0;          // ... and in the run
     long size_max = 0;            // largest size seen in the run or read from kvcomsiz.dat
     long layout_max = 0;          // largest size of its C structure (padding included)
+    long eqv_growth = 0;          // bytes an EQUIVALENCE set of the routine adds at its end
     uint16_t incl_index = 0;      // include file that named it first (0: the primary file)
     uint16_t flags = 0;           // CM_*
 };

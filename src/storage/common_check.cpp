@@ -6,6 +6,7 @@
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/typestmt.h"
@@ -62,10 +63,14 @@ static void report_size(const comblk &b, long size, long other)
 }
 
 // Steps 3 to 11 of the check for one block used by the routine.
-static void check_block(comblk &b)
+static void check_block(int index)
 {
+    comblk &b = comtbl[index];
     long size, layout;
     settle_members(b, size, layout);
+    b.eqv_growth = equiv_common_growth(index);
+    size += b.eqv_growth;
+    layout += b.eqv_growth;
     if (layout > b.layout_max) b.layout_max = layout;
     int32_t sig = comsig(b.members);
     if (b.sig_first == 0) {
@@ -112,7 +117,7 @@ static void check_block(comblk &b)
 void comchk()
 {
     for (int i = 1; i <= MAX_COMMON_BLOCKS && comtbl[i].label; i++)
-        if (comtbl[i].flags & CM_USED) check_block(comtbl[i]);
+        if (comtbl[i].flags & CM_USED) check_block(i);
 }
 
 const char *comref(int index)

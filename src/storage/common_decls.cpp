@@ -65,6 +65,10 @@ void gencommbrs(int index, int level, outbuf *ob)
         member_declarator(b, m, ob);
     }
     if (prev) decl_end(prev, ";", ob);
+    if (b.eqv_growth > 0 && !external_members()) {
+        at_level(level, ob);
+        ob_puts(strf("char _eqvext[%ld];\n", b.eqv_growth).c_str(), ob);
+    }
     if (!used) {
         const symbol *routine = entry_symbol(0);
         warn2f("common /%s/ was not used in function %s()", b.label, routine ? routine->name : "");

@@ -8,7 +8,9 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "storage/common.h"
+#include "storage/equiv.h"
 #include "symbols/arrays.h"
+#include "symbols/c_library_names.h"
 #include "symbols/decl_links.h"
 
 comblk comtbl[MAX_COMMON_BLOCKS + 1];
@@ -85,6 +87,7 @@ static void include_check(comblk &b)
 int comlookup(const char *label)
 {
     std::string name = label;
+    if (clashes_with_c_library(label)) name += '_';   // the block's storage is a C global
     bool truncated = name.size() > COMMON_LABEL_MAX;
     if (truncated) name.resize(COMMON_LABEL_MAX);
     int i = 1;
@@ -129,12 +132,15 @@ static void member(const char *name, int &block)
     if (!s->obj) s->obj = new_dataobj();
     dataobj *d = sym_data(s);
     if (d->common) error("name used in two commons in the same routine");
+    if (d->aflags & AF_POINTEE) errorf("pointer-based name %s can't be used in COMMON/DATA/EQUIVALENCE", s->name);
+    if (d->aflags & AF_CRAYPTR) errorf("pointer variable %s can't be used in COMMON", s->name);
     read_dims(s, DIMS_DECL);
     if (!block) block = comlookup(with_suffix("bc").c_str());
     d->common = (uint16_t)block;
     s->flags &= ~(SF_DECL | SF_BYADDR);
     if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
     append_member(comtbl[block], s);
+    if (d->equiv && !(d->oflags & OF_EQROOT)) equiv_common(s);
     char tok[TOKEN_BUF_SIZE];
     if (peek_token() == ',') next_token(tok);
     attach_decl_comment(s);
@@ -166,6 +172,7 @@ void comreset_routine()
 {
     for (int i = 1; i <= MAX_COMMON_BLOCKS && comtbl[i].label; i++) {
         comtbl[i].members = nullptr;
+        comtbl[i].eqv_growth = 0;
         comtbl[i].flags &= ~(CM_INIT | CM_USED);
     }
 }

@@ -60,6 +60,22 @@ void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob)
     if (s->type == F_CHAR && !indexed) write_char_brackets(s, ob);
 }
 
+void write_pointer_cast(const symbol *s, outbuf *ob)
+{
+    ob_putc('(', ob);
+    ob_puts(typ_cname(s->type), ob);
+    const dataobj *d = sym_data(s);
+    bool plain_pointer = s->cls != CL_ARRAY || (d->ndims == 1 && s->type != F_CHAR) || indexed_array(s);
+    if (plain_pointer) {
+        ob_puts("*)", ob);
+        return;
+    }
+    ob_puts("(*)", ob);
+    write_extents(s, true, ob);
+    if (s->type == F_CHAR) write_char_brackets(s, ob);
+    ob_putc(')', ob);
+}
+
 void write_arg_array_declarator(const symbol *s, outbuf *ob)
 {
     const dataobj *d = sym_data(s);

@@ -79,6 +79,10 @@ long const_offset(const symbol *s, const xnode *subs);
 void write_extents(const symbol *s, bool skip_first, outbuf *ob);
 // The declarator of a local array (const_ptr: a by-address array as a constant pointer).
 void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob);
+// The type of a pointer to s's storage: (float*) for a scalar, a one-dimensional array or an
+// array reached through its index macro, (float(*)[5]) with the extents after the first (and
+// the CHARACTER length) otherwise.
+void write_pointer_cast(const symbol *s, outbuf *ob);
 // The declarator of a dummy array in a function header.
 void write_arg_array_declarator(const symbol *s, outbuf *ob);
 // #define lines: the index macro of an array with variable bounds or a CHARACTER dummy; the
@@ -105,6 +109,7 @@ void write_offset_vectors(outbuf *ob);
 
 // ---- -ALLOC local allocation (local_alloc.cpp) ---------------------------------------------------
 void plan_local_alloc();             // first executable statement
+int alloc_object_count();            // local objects on the heap: the first slots of _alloc
 void write_alloc_decls(outbuf *ob);
 void write_alloc_check(outbuf *ob);
 void write_alloc_free(outbuf *ob);   // before every return

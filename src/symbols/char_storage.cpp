@@ -17,7 +17,8 @@ void setchrargs(symbol *s)
 }
 
 // Fixed length: length 1, arrays, dummies (through setchrargs), COMMON and EQUIVALENCE members,
-// Fortran 90 POINTERs. A local CHARACTER*n scalar with n other than 1 stays NUL-terminated.
+// Fortran 90 POINTERs and Cray pointees. A local CHARACTER*n scalar with n other than 1 stays
+// NUL-terminated.
 void char_storage(symbol *s)
 {
     if (s->type != F_CHAR) return;
@@ -26,6 +27,7 @@ void char_storage(symbol *s)
         return;
     }
     const dataobj *d = sym_data(s);
-    bool shared = d && (d->common || d->equiv || (d->oflags & OF_EQROOT) || (d->aflags & AF_POINTER));
+    bool shared = d && (d->common || d->equiv || (d->oflags & OF_EQROOT) ||
+                        (d->aflags & (AF_POINTER | AF_POINTEE)));
     if (s->chrlen == 1 || s->cls == CL_ARRAY || shared) s->flags |= SF_FIXSTR;
 }

@@ -33,6 +33,9 @@ void data_slash_values(symbol *s);
 // as many constants as the array has elements), checks it against the name and stores it.
 void data_value90(symbol *s);
 
+// EQUIVALENCE: the routine's sets whose storage comes from the heap (-ALLOC); they take the
+// slots of _alloc after the local objects.
+int equiv_heap_count();
 
 // Declaration comments: attaches the trailing comment of the line to the name (-S=z, -S=t).
 void attach_decl_comment(symbol *s);

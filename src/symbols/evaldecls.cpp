@@ -40,7 +40,9 @@ static void settle_shape(symbol *s)
 
 static void check_array(const symbol *s, const dataobj *d)
 {
-    if ((d->aflags & AF_VARBOUNDS) && !(s->flags & SF_DUMMY) && !(d->oflags & OF_ALLOCATED)) {
+    // Variable bounds: dummies, allocated arrays, and Cray pointees (storage of someone else's).
+    bool reached = (s->flags & SF_DUMMY) || (d->oflags & OF_ALLOCATED) || (d->aflags & AF_POINTEE);
+    if ((d->aflags & AF_VARBOUNDS) && !reached) {
         error_continue(strf("array \"%s\" declared w/variable dimensions", s->name));
         return;
     }

@@ -31,7 +31,8 @@ static bool plain_local(const symbol *s)
 {
     const dataobj *d = sym_data(s);
     if (s->cls == CL_ARRAY) return false;
-    return !d || (!d->common && !d->equiv && !(d->oflags & OF_EQROOT) && !(d->aflags & AF_POINTER));
+    return !d || (!d->common && !d->equiv && !(d->oflags & OF_EQROOT) &&
+                  !(d->aflags & (AF_POINTER | AF_POINTEE)));
 }
 
 void implicit_type(symbol *s)

@@ -29,6 +29,14 @@ static int allocated_count()
     return n;
 }
 
+int alloc_object_count() { return allocated_count(); }
+
+// All heap storage: the local objects and the EQUIVALENCE sets.
+static int heap_count() { return allocated_count() + equiv_heap_count(); }
+
+// A single local object is reached by its own name; any other heap storage through _alloc.
+static bool single_object() { return allocated_count() == 1 && equiv_heap_count() == 0; }
+
 static const symbol *first_allocated()
 {
     for (int i = 1; i <= nsymbols; i++)
@@ -67,23 +75,6 @@ void plan_local_alloc()
     if (allocated_count() > 1) getknown_tmp("_i", F_INT4);
 }
 
-// (float*) or (float(*)[5]): the pointer type of the object.
-static void pointer_cast(const symbol *s, outbuf *ob)
-{
-    ob_putc('(', ob);
-    ob_puts(typ_cname(s->type), ob);
-    const dataobj *d = sym_data(s);
-    bool plain_pointer = s->cls == CL_VAR || (d->ndims == 1 && s->type != F_CHAR);
-    if (plain_pointer) {
-        ob_puts("*)", ob);
-        return;
-    }
-    ob_puts("(*)", ob);
-    write_extents(s, true, ob);
-    if (s->type == F_CHAR) write_char_brackets(s, ob);
-    ob_putc(')', ob);
-}
-
 // malloc(count*sizeof(float)), malloc(count*6*sizeof(char)) for CHARACTER*5.
 static void allocation_text(const symbol *s, outbuf *ob)
 {
@@ -107,14 +98,14 @@ static void const_declaration(const symbol *s, outbuf *ob)
         ob_puts(cref(s, 1), ob);
     }
     ob_putc('=', ob);
-    pointer_cast(s, ob);
+    write_pointer_cast(s, ob);
 }
 
 void write_alloc_decls(outbuf *ob)
 {
-    int n = allocated_count();
+    int n = heap_count();
     if (n == 0) return;
-    if (n == 1) {
+    if (single_object()) {
         const symbol *s = first_allocated();
         const_declaration(s, ob);
         allocation_text(s, ob);
@@ -149,11 +140,10 @@ static void indented(int levels, const std::string &text, outbuf *ob)
 
 void write_alloc_check(outbuf *ob)
 {
-    int n = allocated_count();
-    if (n == 0) return;
+    if (heap_count() == 0) return;
     const char *routine = rt.unit && strcmp(rt.unit->name, "_fragment_") != 0 ? rt.unit->name : "fragment";
     std::string message = strf("memerr( \"unable to allocate object in %s()\" );\n", routine);
-    if (n == 1) {
+    if (single_object()) {
         indented(1, strf("if(%s== NULL)\n", cref(first_allocated(), 1)), ob);
         indented(2, message, ob);
         return;
@@ -166,10 +156,9 @@ void write_alloc_check(outbuf *ob)
 
 void write_alloc_free(outbuf *ob)
 {
-    int n = allocated_count();
-    if (n == 0) return;
+    if (heap_count() == 0) return;
     newline_indent(0, ob);
-    if (n == 1) {
+    if (single_object()) {
         ob_puts(strf("free((void*)%s);\n", cref(first_allocated(), 1)).c_str(), ob);
         return;
     }
@@ -180,5 +169,5 @@ void write_alloc_free(outbuf *ob)
 
 void write_alloc_undef(outbuf *ob)
 {
-    if (allocated_count() > 1) ob_puts("#undef NALLOC\n", ob);
+    if (heap_count() && !single_object()) ob_puts("#undef NALLOC\n", ob);
 }

@@ -160,7 +160,7 @@ void set_cname(symbol *s, const char *text);  // replaces the owned C spelling
 
 // ---- Naming rules (symnames.cpp) ----------------------------------------------------------------
 extern int shroud_counter;                 // per routine; reset() sets it to 0
-void proc_suffix(symbol *s);               // -CT=_: cname = name + "_" for a procedure
+void proc_suffix(symbol *s);               // cname = name + "_" for a procedure (-CT=_, C library names)
 void fixstr_suffix(symbol *s);             // -STR=l: cname = name + "L" for a fixed-length string
 void shroud_name(symbol *s);               // -S=y: cname = "q%04d" for a local data object
 // mode: 1 declaration or macro name, 0 value use, -1 bare descriptor name

@@ -5,6 +5,7 @@
 
 #include "diag/diag.h"
 #include "options/settings.h"
+#include "symbols/c_library_names.h"
 #include "symbols/decl_links.h"
 #include "symbols/symbol.h"
 
@@ -16,9 +17,12 @@ static bool in_common(const symbol *s)
     return d && d->common != 0;
 }
 
+// -CT=_ gives every procedure a trailing '_'; without it only a name the C library already
+// declares gets one. A dummy procedure is a parameter of its routine and keeps its name.
 void proc_suffix(symbol *s)
 {
-    if (opt_on(OPT_CT, '_') && s->cls == CL_PROC && !s->cname) set_cname(s, strf("%s_", s->name).c_str());
+    if (s->cls != CL_PROC || s->cname || (s->flags & SF_DUMMY)) return;
+    if (opt_on(OPT_CT, '_') || clashes_with_c_library(s->name)) set_cname(s, strf("%s_", s->name).c_str());
 }
 
 void fixstr_suffix(symbol *s)
@@ -39,6 +43,11 @@ static std::string cref_text;
 
 const char *cref(const symbol *s, int mode)
 {
+    // A Cray pointer variable is the C pointer declared for its pointee, never the pointee's macro.
+    if (const dataobj *p = sym_data(s); p && (p->aflags & AF_CRAYPTR) && p->crayptr) {
+        s = p->crayptr;
+        mode = 0;
+    }
     const char *spelling = s->cname ? s->cname : s->name;
     const dataobj *d = sym_data(s);
     cref_text.clear();

@@ -118,7 +118,7 @@ TEST_F(WriterTest, FunctionWithOneEntry)
     stmt("E(Y)", [] { stmt_entry(); });
     evaldecls(false, false);
     EXPECT_EQ(text([](outbuf *ob) { write_entry_scheme(ob); }),
-              "struct {\n"
+              "static struct {\n"
               "\tfloat *x;\n"
               "\tfloat *y;\n"
               "\t} _f;\n"
@@ -156,7 +156,7 @@ TEST_F(WriterTest, SubroutineEntriesShareTheAlternateReturn)
     evaldecls(false, false);
     std::string got = text([](outbuf *ob) { write_entry_scheme(ob); });
     EXPECT_EQ(got.substr(0, got.find("void s")),
-              "struct {\n"
+              "static struct {\n"
               "\tfloat *a;\n"
               "\tshort *_altretn0;\n"
               "\tchar *c;   int c_L;\n"

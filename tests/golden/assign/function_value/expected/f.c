@@ -7,7 +7,7 @@
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
 /*The function's name and its ENTRY names stand for the function value.*/
-struct {
+static struct {
 	float *x;
 	} _f;
 static float f_v;

@@ -6,7 +6,7 @@
 #include <math.h>
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
-struct {
+static struct {
 	float *x;
 	float *y;
 	} _f;

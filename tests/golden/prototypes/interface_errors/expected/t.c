@@ -1,0 +1,19 @@
+/*Translated by KORVA, v5.0 (W), on 11/14/2023 at 22:13:20*/
+/*KORVA Options SET: fx=9*/
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <math.h>
+#define ANSI_C_TARGET 1 /*ansi C (or better) required*/
+#include <kvrt.h>
+void t( float *x )
+{
+	long int h();
+	double u(), v();
+	void w();
+
+
+
+	Error encountered by KORVA - C output terminated
+
+#error "KORVA found errors in the FORTRAN source: C output terminated"

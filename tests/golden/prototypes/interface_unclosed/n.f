@@ -1,0 +1,3 @@
+      PROGRAM N
+      INTERFACE
+      END

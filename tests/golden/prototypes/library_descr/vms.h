@@ -1,0 +1,3 @@
+#ifdef PROTOTYPES
+void lib(vaxdescr*, long);
+#endif

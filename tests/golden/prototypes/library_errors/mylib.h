@@ -1,0 +1,5 @@
+#ifdef PROTOTYPES
+void s(double);
+void t(long*,
+       float b[][]);
+#endif

@@ -1,0 +1,3 @@
+/*<NP->*/
+/*<I4> default to INTEGER*4*/
+void s(double);

@@ -1,0 +1,11 @@
+#ifdef __cplusplus
+ extern "C" {
+#endif
+
+/*<NP->*/
+/*<I4> default to INTEGER*4*/
+void s(float*,long*);
+
+#ifdef __cplusplus
+ }
+#endif

@@ -1,0 +1,5 @@
+      SUBROUTINE S(A, N)
+      REAL A
+      INTEGER N
+      N = INT(A)
+      END

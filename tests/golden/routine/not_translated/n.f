@@ -1,3 +1,0 @@
-      PROGRAM N
-      EQUIVALENCE (X, Y)
-      END

@@ -1,0 +1,9 @@
+      SUBROUTINE SHOW
+      COMMON /TRIO/ M(3)
+      COMMON /GROW/ B(6)
+      COMMON /LATE/ V(2)
+      PRINT 100, M
+      PRINT 200, B, V
+  100 FORMAT (3I6)
+  200 FORMAT (8F8.2)
+      END
