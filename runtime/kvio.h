@@ -195,13 +195,18 @@ const char *prep_fn(const char *name);
 enum { CHAR, CSTR, LOG1, LOG2, LOG4, LOG8, BYT, SHORT, LONG, DBLLONG, FLOAT, DBL, LONGDBL, CMPLX,
        DCMPLX };
 /* One name of a group: address (set at routine entry), FORTRAN name, type code, CHARACTER
- * length, shape (1,1 scalar; the two extents of a 2-D array, last dimension first; count,1). */
+ * length, shape (1,1 scalar; the two extents of a 2-D array, last dimension first; count,1),
+ * and for an array with constant bounds its rank and every dimension's lower and upper bound
+ * in FORTRAN order (rank 0: only the shape is known, subscripts count from 1). */
+#define NL_MAX_DIMS 7
 typedef struct {
     void *obj;
     const char *name;
     int type;
     int len;
     long d1, d2;
+    int ndims;
+    long lbound[NL_MAX_DIMS], ubound[NL_MAX_DIMS];
 } NAMELIST;
 int readnamelist(int u, const char *group, NAMELIST *tbl, int n);
 int wrtnamelist(int u, const char *group, NAMELIST *tbl, int n);

@@ -4,8 +4,10 @@
  * shape: 1,1 for a scalar, the two extents of a two-dimensional array (the last FORTRAN
  * dimension first), or the element count and 1. Output follows gfortran's layout: "&GROUP",
  * " NAME=" with the values each followed by a comma (equal neighbours as r*value), " /".
- * Input finds &group (or $group), then name=values, name(i)=values and name(i,j)=values
- * with the list-directed value forms, up to a slash or &END.
+ * Input finds &group (or $group), then name=values and name(subscripts)=values with the
+ * list-directed value forms, up to a slash or &END; "!" starts a comment to the record's end. Subscripts follow the entry's bounds in
+ * FORTRAN order; a triplet lo:hi:step selects a section, whose elements take the values in
+ * array element order; a single element starts a run of consecutive elements.
  */
 #include <ctype.h>
 #include <errno.h>
@@ -147,8 +149,14 @@ static void write_entry(outbuf *o, const NAMELIST *e)
         if (k < n) value_text(e, (const char *)e->obj + (size_t)k * size, t, tn);
         if (k > 0 && (k == n || strcmp(t, prev))) {
             char count[24] = "";
-            if (run > 1) snprintf(count, sizeof count, "%ld*", run);
-            const char *v = run > 1 ? trimmed(prev) : prev;
+            const char *v = prev;
+            if (run > 1) {  /* " r*value": the value moves left within its field */
+                snprintf(count, sizeof count, " %ld*", run);
+                size_t width = strlen(prev), lead = strspn(prev, " ");
+                memmove(prev, prev + lead, width - lead + 1);
+                memset(prev + width - lead, ' ', lead);
+                prev[width] = '\0';
+            }
             if (o->len - o->line + strlen(count) + strlen(v) > 80 && o->len - o->line > strlen(head)) {
                 out_str(o, "\n ");
                 o->line = o->len - 2;
@@ -223,6 +231,16 @@ static int name_follows(kv_unit *up)
     return p < up->rec_len && r[p] == '=';
 }
 
+/* blanks, record ends and "!" comments up to the record end; 0 at the end of the file */
+static int nl_blanks(kv_unit *up)
+{
+    for (;;) {
+        if (!kv_ld_blanks(up)) return 0;
+        if (kv_ld_peek(up) != '!') return 1;
+        up->rec_pos = up->rec_len;
+    }
+}
+
 /* records up to the one that opens the group with &name or $name */
 static int find_group(kv_unit *up, const char *group)
 {
@@ -242,28 +260,138 @@ static int find_group(kv_unit *up, const char *group)
     }
 }
 
-/* (i) or (i,j): the element's offset, or -1 */
-static long subscript(kv_unit *up, const NAMELIST *e)
+/* The dimensions of an entry in FORTRAN order: the bounds of its table entry, or, without
+ * them, the shape counted from 1 (the extents of a two-dimensional array come last first). */
+typedef struct {
+    int n;
+    long lo[NL_MAX_DIMS], hi[NL_MAX_DIMS];
+} nl_dims;
+
+static nl_dims dims_of(const NAMELIST *e)
 {
-    long sub[2] = {1, 1};
+    nl_dims d = {0};
+    if (e->ndims > 0 && e->ndims <= NL_MAX_DIMS) {
+        d.n = e->ndims;
+        for (int i = 0; i < d.n; i++) d.lo[i] = e->lbound[i], d.hi[i] = e->ubound[i];
+    } else if (e->d2 > 1) {
+        d.n = 2, d.lo[0] = d.lo[1] = 1, d.hi[0] = e->d2, d.hi[1] = e->d1;
+    } else {
+        d.n = 1, d.lo[0] = 1, d.hi[0] = elements(e);
+    }
+    return d;
+}
+
+/* The elements a name's subscripts select, walked in array element order: lo:hi:step per
+ * dimension, `at` the current subscripts. A single element (no ':') starts a run of
+ * consecutive elements up to the array's end. */
+typedef struct {
+    nl_dims d;
+    long lo[NL_MAX_DIMS], hi[NL_MAX_DIMS], step[NL_MAX_DIMS], at[NL_MAX_DIMS];
+    int section;
+    long offset;  /* current element, -1 once the selection is used up */
+} nl_sel;
+
+static long sel_offset(const nl_sel *s)
+{
+    long off = 0;
+    for (int i = s->d.n - 1; i >= 0; i--) off = off * (s->d.hi[i] - s->d.lo[i] + 1) + (s->at[i] - s->d.lo[i]);
+    return off;
+}
+
+static int sel_empty(const nl_sel *s)
+{
+    for (int i = 0; i < s->d.n; i++)
+        if (s->step[i] > 0 ? s->lo[i] > s->hi[i] : s->lo[i] < s->hi[i]) return 1;
+    return 0;
+}
+
+static void sel_next(nl_sel *s, long count)
+{
+    if (!s->section) {
+        s->offset = s->offset + 1 < count ? s->offset + 1 : -1;
+        return;
+    }
+    for (int i = 0; i < s->d.n; i++) {
+        s->at[i] += s->step[i];
+        if (s->step[i] > 0 ? s->at[i] <= s->hi[i] : s->at[i] >= s->hi[i]) {
+            s->offset = sel_offset(s);
+            return;
+        }
+        s->at[i] = s->lo[i];
+    }
+    s->offset = -1;
+}
+
+static void skip_blanks(kv_unit *up)
+{
+    while (up->rec_pos < up->rec_len && up->rec[up->rec_pos] == ' ') up->rec_pos++;
+}
+
+/* an optionally signed integer at the record position */
+static int sub_number(kv_unit *up, long *v)
+{
+    skip_blanks(up);
+    char *end;
+    *v = strtol(up->rec + up->rec_pos, &end, 10);
+    if (end == up->rec + up->rec_pos) return 0;
+    up->rec_pos = (size_t)(end - up->rec);
+    skip_blanks(up);
+    return 1;
+}
+
+static int sub_char(kv_unit *up)
+{
+    skip_blanks(up);
+    return up->rec_pos < up->rec_len ? (unsigned char)up->rec[up->rec_pos] : -1;
+}
+
+/* one subscript or triplet [lo]:[hi][:step] of dimension i */
+static int triplet(kv_unit *up, nl_sel *s, int i)
+{
+    long v;
+    s->lo[i] = s->d.lo[i], s->hi[i] = s->d.hi[i], s->step[i] = 1;
+    int have = sub_number(up, &v);
+    if (have) s->lo[i] = v;
+    if (sub_char(up) != ':') {
+        if (!have) return 0;
+        s->hi[i] = s->lo[i];
+        return 1;
+    }
+    s->section = 1;
+    up->rec_pos++;
+    if (sub_number(up, &v)) s->hi[i] = v;
+    if (sub_char(up) == ':') {
+        up->rec_pos++;
+        if (!sub_number(up, &v) || v == 0) return 0;
+        s->step[i] = v;
+    }
+    return 1;
+}
+
+/* (subscripts): the selection; 0 for a malformed or out-of-bounds list */
+static int subscript(kv_unit *up, const NAMELIST *e, nl_sel *s)
+{
     int n = 0;
     up->rec_pos++;
     for (;;) {
-        while (up->rec_pos < up->rec_len && up->rec[up->rec_pos] == ' ') up->rec_pos++;
-        char *end;
-        long v = strtol(up->rec + up->rec_pos, &end, 10);
-        if (end == up->rec + up->rec_pos || n == 2) return -1;
-        sub[n++] = v;
-        up->rec_pos = (size_t)(end - up->rec);
-        while (up->rec_pos < up->rec_len && up->rec[up->rec_pos] == ' ') up->rec_pos++;
-        if (up->rec_pos >= up->rec_len) return -1;
-        int c = up->rec[up->rec_pos++];
+        if (n == s->d.n || !triplet(up, s, n)) return 0;
+        n++;
+        int c = sub_char(up);
+        if (c < 0) return 0;
+        up->rec_pos++;
         if (c == ')') break;
-        if (c != ',') return -1;
+        if (c != ',') return 0;
     }
-    long off = n == 1 ? sub[0] - 1 : (sub[0] - 1) + (sub[1] - 1) * e->d2;
-    if (n == 2 && (e->d2 <= 1 || sub[0] < 1 || sub[0] > e->d2)) return -1;
-    return off >= 0 && off < elements(e) ? off : -1;
+    if (n != s->d.n) return 0;
+    for (int i = 0; i < n; i++) {
+        long a = s->lo[i], b = s->hi[i];
+        if (a < s->d.lo[i] || a > s->d.hi[i] || (s->section && !sel_empty(s) && (b < s->d.lo[i] || b > s->d.hi[i])))
+            return 0;
+        s->at[i] = a;
+    }
+    if (s->section && sel_empty(s)) return s->offset = -1, 1;
+    s->offset = sel_offset(s);
+    return s->offset < elements(e);
 }
 
 static const NAMELIST *find_entry(const NAMELIST *tbl, int n, const char *name)
@@ -286,13 +414,14 @@ static int read_entry(kv_unit *up, const NAMELIST *tbl, int n)
         kv_fail(up, KV_IOS_READ_VALUE, "Cannot match namelist object name %s", name);
         return 0;
     }
-    long at = 0;
-    while (up->rec_pos < up->rec_len && up->rec[up->rec_pos] == ' ') up->rec_pos++;
-    if (kv_ld_peek(up) == '(' && (at = subscript(up, e)) < 0) {
+    nl_sel sel = {dims_of(e)};
+    sel.offset = 0;
+    skip_blanks(up);
+    if (kv_ld_peek(up) == '(' && !subscript(up, e, &sel)) {
         kv_fail(up, KV_IOS_READ_VALUE, "Bad subscript for namelist object %s", name);
         return 0;
     }
-    while (up->rec_pos < up->rec_len && up->rec[up->rec_pos] == ' ') up->rec_pos++;
+    skip_blanks(up);
     if (kv_ld_peek(up) != '=') {
         kv_fail(up, KV_IOS_READ_VALUE, "Equal sign missing after namelist object %s", name);
         return 0;
@@ -303,18 +432,19 @@ static int read_entry(kv_unit *up, const NAMELIST *tbl, int n)
     up->ld.repeat_left = 0;
     int ld = layout[e->type].ld, bytes = e->type <= CSTR ? e->len : layout[e->type].bytes;
     size_t size = elem_size(e);
-    for (long k = at;; k++) {
+    for (;; sel_next(&sel, elements(e))) {
         if (up->ld.repeat_left == 0) {  /* r*c goes on without looking at the input */
+            if (!nl_blanks(up)) return 0;
             kv_ld_comma(up);
-            if (!kv_ld_blanks(up)) return 0;
+            if (!nl_blanks(up)) return 0;
             int c = kv_ld_peek(up);
             if (c == '/' || c == '&' || c == '$' || name_follows(up)) break;
         }
-        if (k >= elements(e)) {
+        if (sel.offset < 0) {
             kv_fail(up, KV_IOS_READ_VALUE, "Too many values for namelist object %s", name);
             return 0;
         }
-        kv_ld_item(up, ld, bytes, (char *)e->obj + (size_t)k * size, e->len);
+        kv_ld_item(up, ld, bytes, (char *)e->obj + (size_t)sel.offset * size, e->len);
         if (kv_stmt.failed) return 0;
     }
     return 1;
@@ -328,7 +458,7 @@ int readnamelist(int u, const char *group, NAMELIST *tbl, int n)
     up->stmt = KV_ST_LREAD;
     if (!find_group(up, group ? group : "")) return up->uerr;
     while (!kv_stmt.failed) {
-        if (!kv_ld_blanks(up)) break;
+        if (!nl_blanks(up)) break;
         int c = kv_ld_peek(up);
         if (c == ',') {
             up->rec_pos++;

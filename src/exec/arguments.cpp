@@ -10,6 +10,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/symbol.h"
+#include "storage/structures.h"
 #include "symbols/temps.h"
 
 // -S=s, and -S=j inside subscripts: no blanks inside the parentheses and after the commas.
@@ -42,8 +43,7 @@ static void through_temp(const xnode *e, outbuf *ob) {
 }
 
 void gen_byref(const xnode *e, outbuf *ob) {
-    if (xn_has(e, XF_MEMBER) || e->type == F_RECORD)
-        error("structure member argument not translated yet");
+    if (xn_has(e, XF_MEMBER) || e->type == F_RECORD) return recaddr(e, ob);
     switch (e->code) {
     case XN_ARRAY:
         if (xn_has(e, XF_WHOLE)) return (void)ob_puts(cref(e->sym, 0), ob);

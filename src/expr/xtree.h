@@ -39,6 +39,7 @@ constexpr int XT_MAX_BLOCKS = 300;     // blocks per pool
     X(XN_ADD, 43, "+", 'N')                                                                 \
     X(XN_LIST, 44, "list", 'N')         /* list cell, or the pair of a complex constant */  \
     X(XN_MINUS, 45, "-", 'N')           /* binary minus; unary minus when left is none */   \
+    X(XN_MEMBER, 46, "member", 'N')     /* structure member cell: left the member's leaf */ \
     X(XN_DIV, 47, "/", 'N')                                                                 \
     X(XN_DIGIT0, 48, "0", '-')          /* digit leaves 48..57: the value code - 48 */       \
     X(XN_DIGIT1, 49, "1", '-')                                                              \

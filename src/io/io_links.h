@@ -2,9 +2,8 @@
 // driver's C lines and labels, DO-loop heads, the ASSIGN table and NAMELIST transfers.
 //
 // The routine driver defines its operations in src/stmt/io_hooks.cpp, the DO-loop and ASSIGN
-// modules theirs in src/exec/io_exec_links.cpp. io_links.cpp holds stand-ins for modules that are
-// not built yet; the module that owns an operation takes its stand-in out of io_links.cpp when
-// it defines it.
+// modules theirs in src/exec/io_exec_links.cpp, the NAMELIST module its own in
+// src/storage/namelist_tables.cpp.
 #pragma once
 
 struct io_ctl;

@@ -136,7 +136,7 @@ std::string io_value(const xnode *item)
 std::string io_address(const xnode *item)
 {
     if (item->type == F_CHAR) return chr_address(item);
-    if (item->code == XN_ARRAY && xn_has(item, XF_WHOLE)) return cref(item->sym, 0);
+    if (xn_has(item, XF_WHOLE) && (item->code == XN_ARRAY || xn_has(item, XF_MEMBER))) return io_expr(item);
     std::string text = io_expr(item);
     if (text.size() > 1 && text[0] == '*') return text.substr(1);
     return "&" + text;

@@ -144,9 +144,9 @@ static bool char_or_complex_array(const xnode *t)
 static std::string list_address(const xnode *t)
 {
     if (whole_array(t)) {
-        if (pointer_accessed(t->sym)) return "(size_t)" + array_count(t->sym) + "," + cref(t->sym, 0);
-        std::string ref = cref(t->sym, 1);
-        return strf("sizeof(%s)/sizeof(%s),", ref.c_str(), typ_cname(t->type)) + cref(t->sym, 0);
+        if (array_by_count(t)) return "(size_t)" + array_count_of(t) + "," + array_base(t);
+        std::string ref = array_ref(t);
+        return strf("sizeof(%s)/sizeof(%s),", ref.c_str(), typ_cname(t->type)) + array_base(t);
     }
     if (t->type == F_CHAR) return io_address(t) + "," + io_chrlen(t);
     return io_address(t);

@@ -16,7 +16,43 @@ xfer_ctx xf;
 
 static const xfer_flavor *flavor;
 
-bool whole_array(const xnode *t) { return t && t->code == XN_ARRAY && xn_has(t, XF_WHOLE); }
+static bool member_path(const xnode *t) { return xn_has(t, XF_MEMBER); }
+
+bool whole_array(const xnode *t)
+{
+    return t && xn_has(t, XF_WHOLE) && (t->code == XN_ARRAY || member_path(t));
+}
+
+// A member path's plain C reference (CHARACTER included: its storage, not a string value).
+static std::string member_text(const xnode *t) { return t->type == F_CHAR ? io_address(t) : io_expr(t); }
+
+std::string array_base(const xnode *t) { return member_path(t) ? member_text(t) : cref(t->sym, 0); }
+std::string array_ref(const xnode *t) { return member_path(t) ? member_text(t) : cref(t->sym, 1); }
+bool array_by_count(const xnode *t) { return !member_path(t) && pointer_accessed(t->sym); }
+
+std::string array_count_of(const xnode *t)
+{
+    if (!member_path(t)) return array_count(t->sym);
+    std::string size = t->type == F_CHAR ? strf("%u", (unsigned)t->len) : strf("sizeof(%s)", typ_cname(t->type));
+    return "sizeof(" + member_text(t) + ")/" + size;
+}
+
+// The innermost leaf of a member path gets the 0-based index instead of being whole.
+xnode *array_element(const xnode *t, symbol *index)
+{
+    if (!member_path(t)) return anode(t->sym, lnode(XN_LINIDX, F_INT4, index));
+    xnode *copy = copytree(t), *leaf = copy;
+    for (;;) {
+        xnode *c = leaf->right;
+        while (c && c->code == XN_SUB) c = c->right;
+        if (!c || c->code != XN_MEMBER) break;
+        leaf = c->left;
+    }
+    leaf->right = lnode(XN_LINIDX, F_INT4, index);
+    leaf->xflags &= ~XF_WHOLE;
+    copy->xflags &= ~XF_WHOLE;
+    return copy;
+}
 
 bool pointer_accessed(const symbol *s)
 {
@@ -61,14 +97,14 @@ static void element_loop(const xnode *array)
 {
     symbol *n = getknown_tmp("_n", F_INT4);
     n->flags |= SF_USED;
-    std::string nn = cref(n, 0), a = cref(array->sym, 1);
-    std::string bound = pointer_accessed(array->sym) || array->type == F_CHAR
-                            ? array_count(array->sym)
+    std::string nn = cref(n, 0), a = array_ref(array);
+    std::string bound = array_by_count(array) || array->type == F_CHAR
+                            ? array_count_of(array)
                             : strf("sizeof(%s)/sizeof(%s)", a.c_str(), typ_cname(array->type));
     io_line(ios.depth);
     io_puts("for(" + nn + "=0L; " + nn + " < " + bound + "; " + nn + "++)");
     ios.depth++;
-    xnode *element = anode(array->sym, lnode(XN_LINIDX, F_INT4, n));
+    xnode *element = array_element(array, n);
     flavor->call({element}, 0);
     ios.depth--;
 }

@@ -21,20 +21,19 @@ static bool never(const xnode *) { return false; }
 // A whole array of a formatted transfer: its element count and its address.
 static std::string counted_array(const xnode *t)
 {
-    const char *a = cref(t->sym, 0);
-    std::string base = a;
-    if (pointer_accessed(t->sym)) return "(size_t)" + array_count(t->sym) + "," + base;
-    std::string ref = cref(t->sym, 1);
+    std::string base = array_base(t);
+    if (array_by_count(t)) return "(size_t)" + array_count_of(t) + "," + base;
+    std::string ref = array_ref(t);
     return strf("sizeof(%s)/sizeof(%s),", ref.c_str(), typ_cname(t->type)) + base;
 }
 
 // A whole array of an unformatted transfer: its size in bytes and its address.
 static std::string sized_array(const xnode *t)
 {
-    std::string ref = cref(t->sym, 1), base = cref(t->sym, 0);
-    if (t->type == F_CHAR) return "(size_t)" + array_count(t->sym) + "*" + io_chrlen(t) + "," + base;
-    if (pointer_accessed(t->sym))
-        return "(size_t)" + array_count(t->sym) + strf("*sizeof(%s),", typ_cname(t->type)) + base;
+    std::string ref = array_ref(t), base = array_base(t);
+    if (t->type == F_CHAR) return "(size_t)" + array_count_of(t) + "*" + io_chrlen(t) + "," + base;
+    if (array_by_count(t))
+        return "(size_t)" + array_count_of(t) + strf("*sizeof(%s),", typ_cname(t->type)) + base;
     return strf("sizeof(%s),", ref.c_str()) + base;
 }
 
@@ -52,18 +51,21 @@ static std::string formatted_address(const xnode *t)
     return io_address(t);
 }
 
+// A record (or a record member of a record) moves as its bytes: its size and its address.
+static std::string sized_record(const xnode *t) { return "sizeof(" + io_expr(t) + ")," + io_address(t); }
+
 static std::string unformatted_value(const xnode *t)
 {
-    if (t->type == F_RECORD) error("RECORD items in unformatted transfers are not translated yet");
     if (whole_array(t)) return sized_array(t);
+    if (t->type == F_RECORD) return sized_record(t);
     if (t->type == F_CHAR) return io_chrlen(t) + "," + io_address(t);
     return io_expr(t);
 }
 
 static std::string unformatted_address(const xnode *t)
 {
-    if (t->type == F_RECORD) error("RECORD items in unformatted transfers are not translated yet");
     if (whole_array(t)) return sized_array(t);
+    if (t->type == F_RECORD) return sized_record(t);
     if (t->type == F_CHAR) return io_chrlen(t) + "," + io_address(t);
     return io_address(t);
 }

@@ -52,7 +52,15 @@ const xfer_flavor &cformat_out_flavor();
 // Arguments of whole arrays: the element count (as C text), and the storage test.
 std::string array_count(const symbol *s);
 bool pointer_accessed(const symbol *s);
+// A whole array: an array name, or a structure member path ending in a whole array member.
 bool whole_array(const xnode *t);
+// A whole array's C texts: its address, its name as sizeof's operand; its element count when
+// its size is not the C array's (pointer access, CHARACTER); and the element of a loop over it.
+std::string array_base(const xnode *t);
+std::string array_ref(const xnode *t);
+bool array_by_count(const xnode *t);
+std::string array_count_of(const xnode *t);
+xnode *array_element(const xnode *t, symbol *index);
 // A call's flags for its type string: continuation of an input record, trailing "%+".
 unsigned input_flags();
 // Notes that a call was written: later calls continue the record.

@@ -12,7 +12,10 @@
 #include "options/settings.h"
 #include "symbols/typestmt.h"
 
-static bool whole_array(const xnode *t) { return t->code == XN_ARRAY && xn_has(t, XF_WHOLE); }
+static bool whole_array(const xnode *t)
+{
+    return xn_has(t, XF_WHOLE) && (t->code == XN_ARRAY || xn_has(t, XF_MEMBER));
+}
 
 // An INTEGER*1 name of length 1 holds a character.
 static bool byte_char(const xnode *t)

@@ -19,6 +19,8 @@
 #include "storage/equiv.h"
 #include "symbols/arrays.h"
 #include "storage/data.h"
+#include "storage/namelist.h"
+#include "storage/structures.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
 #include "symbols/symbol.h"
@@ -90,6 +92,8 @@ static void routine_header(bool fragment) {
 static bool main_routine(bool fragment) { return rt.unit_kind == SC_PROGRAM && !fragment; }
 
 static void local_declarations(bool fragment) {
+    gen_chgstructs(Passthru);
+    gen_recdecls(Passthru);
     declare_by_type(Passthru);
     write_array_macros(Passthru);
     write_globalref_decls(Passthru);
@@ -101,14 +105,17 @@ static void local_declarations(bool fragment) {
     write_vectmp_decls(Passthru);
     write_offset_vectors(Passthru);
     gen_fmts(Passthru);
+    gen_nltables(Passthru);
     write_chrtmp_decls(Passthru);
     write_alloc_check(Passthru);
     gen_aini(Passthru);
     if (opt_on(OPT_STR, 'i')) write_string_init(Passthru);
+    gen_recarrini(Passthru);
     if (main_routine(fragment) && opt_on(OPT_COM, 'i')) {
         gencomextini(Passthru);
         equiv_common_pointers(Passthru);
     }
+    gen_nlini(Passthru);
     ob_putc('\n', Passthru);
 }
 
@@ -145,6 +152,8 @@ static void assemble(bool fragment) {
     write_parameters(0, Passthru);
     write_include_headers(main_routine(fragment), Passthru);
     write_assign_macros(Passthru);
+    gen_structs(0, Passthru);
+    gen_dtstructs(0, Passthru);
     gencomdecls(main_routine(fragment), 0, Passthru);
     routine_header(fragment);
     local_declarations(fragment);

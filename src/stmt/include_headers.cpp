@@ -13,6 +13,7 @@
 #include "output/outbuf.h"
 #include "stmt/include_names.h"
 #include "storage/common.h"
+#include "storage/structures.h"
 #include "symbols/params.h"
 
 // The first line of every header; a file that does not begin with it is not overwritten.
@@ -51,8 +52,9 @@ static void comment_lines(const std::vector<std::string> &lines, outbuf *ob)
     }
 }
 
-// What the include file declared: its PARAMETER constants and COMMON blocks. Without a buffer
-// the pending marks are cleared, nothing is written (the header exists already).
+// What the include file declared: its PARAMETER constants, structures and derived types, and
+// COMMON blocks. Without a buffer the pending marks are cleared, nothing is written (the header
+// exists already).
 static void contents(int slot, bool main_routine, outbuf *ob)
 {
     if (!ob) {
@@ -60,9 +62,12 @@ static void contents(int slot, bool main_routine, outbuf *ob)
         ob_set_enabled(Incl, false);
         write_parameters(slot, Incl);
         ob_set_enabled(Incl, on);
+        struct_mark_declared(slot);
         return;
     }
     write_parameters(slot, ob);
+    gen_structs(slot, ob);
+    gen_dtstructs(slot, ob);
     gencomdecls(main_routine, slot, ob);
 }
 

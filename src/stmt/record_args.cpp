@@ -5,6 +5,7 @@
 #include "diag/diag.h"
 #include "output/outbuf.h"
 #include "stmt/units.h"
+#include "symbols/decl_links.h"
 
 void write_record_args(outbuf *ob)
 {
@@ -12,7 +13,7 @@ void write_record_args(outbuf *ob)
         const symbol *s = symbols[i];
         if (s->type != F_RECORD || !(s->flags & SF_DUMMY)) continue;
         decl_indent(ob);
-        ob_puts(strf("struct %s ", ulink.struct_name(s)).c_str(), ob);
+        ob_puts(strf("struct %s ", struct_cname(s)).c_str(), ob);
         write_declarator(s, DK_AUTO, ob);
         ob_puts(strf(" = vp_%s;\n", s->name).c_str(), ob);
     }

@@ -23,6 +23,8 @@
 #include "exec/assign.h"
 #include "exec/do_loops.h"
 #include "storage/data.h"
+#include "storage/namelist.h"
+#include "storage/structures.h"
 #include "storage/storage_links.h"
 #include "symbols/params.h"
 #include "symbols/stmt_functions.h"
@@ -40,6 +42,8 @@ void file_start() {
     xlink.in_executable = in_executable_part;
     temps_install();
     arrays_install();
+    structures_install();
+    struct_reset_file();
     xlink.indent_depth = statement_depth;
     slink = {assgncod, do_control, do_head, do_pop};
     params_newfile();
@@ -72,6 +76,8 @@ void routine_reset() {
     comreset_routine();
     format_reset();
     data_reset();
+    nl_reset();
+    struct_reset_routine();
     equiv_reset();
     reset();
 }

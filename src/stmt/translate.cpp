@@ -17,7 +17,6 @@
 #include "stmt/classify.h"
 #include "stmt/file_start.h"
 #include "stmt/include_names.h"
-#include "stmt/pending_handlers.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/units.h"

@@ -8,12 +8,11 @@ static proto_view no_proto(const symbol *) { return {}; }
 static proto_arg_view no_proto_arg(const symbol *, int) { return {}; }
 static bool no_proto_arglist(const symbol *, outbuf *) { return false; }
 static void char_len_stub(const symbol *, bool, outbuf *) { not_yet_translated("CHARACTER length expression"); }
-static const char *struct_name_stub(const symbol *) { not_yet_translated("RECORD argument"); }
 static bool no_globalref(const symbol *) { return false; }
 
 static constexpr unit_links stand_ins = {
     no_proto,     no_proto_arg,    no_proto_arglist, char_len_stub,
-    struct_name_stub, no_globalref, write_stmt_text, return_assign};
+    no_globalref, write_stmt_text, return_assign};
 
 // Constant-initialised, so modules may install their links during static initialisation.
 unit_links ulink = stand_ins;

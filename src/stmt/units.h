@@ -67,8 +67,6 @@ struct unit_links {
     // Character expressions: the length of a CHARACTER name written with a length expression
     // (its lenexpr); with `storage`, one more for the NUL of a NUL-terminated string.
     void (*char_len_expr)(const symbol *s, bool storage, outbuf *ob);
-    // Structures: the structure name of a RECORD object.
-    const char *(*struct_name)(const symbol *s);
     // CALL (VAX): the name is declared GLOBALREF.
     bool (*is_globalref)(const symbol *s);
     // I/O: translates one WRITE statement given as FORTRAN text (after the keyword) into ob.

@@ -45,7 +45,7 @@ static void declaration_start(const symbol *m, int level, outbuf *ob)
 {
     at_level(level, ob);
     if (opt_on(OPT_COM, 'e') && external_members()) ob_puts("EXTERN ", ob);
-    if (m->type == F_RECORD) ob_puts(strf("struct %s ", ulink.struct_name(m)).c_str(), ob);
+    if (m->type == F_RECORD) ob_puts(strf("struct %s ", struct_cname(m)).c_str(), ob);
     else ob_puts(strf("%s ", typ_cname(m->type)).c_str(), ob);
 }
 

@@ -11,6 +11,7 @@
 #include "stmt/routine.h"
 #include "stmt/units.h"
 #include "symbols/arrays.h"
+#include "symbols/decl_links.h"
 #include "symbols/temps.h"
 #include "symbols/type_parse.h"
 
@@ -95,7 +96,7 @@ static std::string data_ref(const symbol *s) { return cref(s, 0); }
 
 static std::string element_type_name(const symbol *s)
 {
-    return s->type == F_RECORD ? ulink.struct_name(s) : typ_cname(s->type);
+    return s->type == F_RECORD ? struct_cname(s) : typ_cname(s->type);
 }
 
 // a.u0 = n;  a.l0 = 1; for each dimension (and the CHARACTER length); the count as C text.

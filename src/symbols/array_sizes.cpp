@@ -7,6 +7,7 @@
 #include "expr/xtree.h"
 #include "output/outbuf.h"
 #include "symbols/arrays.h"
+#include "symbols/decl_links.h"
 
 void nelem_text(const symbol *s, outbuf *ob)
 {
@@ -42,6 +43,7 @@ long storage_units(const symbol *s)
 long storage_bytes(const symbol *s)
 {
     long units = storage_units(s);
+    if (s->type == F_RECORD) return units * struct_size(s);
     return s->type == F_CHAR ? units : units * typ_size(s->type);
 }
 

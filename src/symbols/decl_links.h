@@ -33,6 +33,10 @@ void data_slash_values(symbol *s);
 // as many constants as the array has elements), checks it against the name and stores it.
 void data_value90(symbol *s);
 
+// Structures: the storage size in bytes of one element of a RECORD object, and the C name of
+// its structure.
+long struct_size(const symbol *s);
+const char *struct_cname(const symbol *s);
 // EQUIVALENCE: the routine's sets whose storage comes from the heap (-ALLOC); they take the
 // slots of _alloc after the local objects.
 int equiv_heap_count();

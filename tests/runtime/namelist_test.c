@@ -19,12 +19,17 @@ static NAMELIST grp[] = {
     {NULL, "z", CMPLX, 0, 1, 1},
 };
 static NAMELIST other[] = {{NULL, "x", SHORT, 0, 3, 2}, {NULL, "k", LONG, 0, 1, 1}};
+/* FORTRAN B(-1:1,0:1) and E(2,2,2): tables with every dimension's bounds */
+static long b[2][3], e[2][2][2];
+static NAMELIST bounded[] = {{NULL, "b", LONG, 0, 2, 3, 2, {-1, 0}, {1, 1}},
+                             {NULL, "e", LONG, 0, 8, 1, 3, {1, 1, 1}, {2, 2, 2}}};
 
 static void set_up(void)
 {
     grp[0].obj = &k, grp[1].obj = ia, grp[2].obj = r, grp[3].obj = &d;
     grp[4].obj = &l, grp[5].obj = c, grp[6].obj = &z;
     other[0].obj = x, other[1].obj = &k;
+    bounded[0].obj = b, bounded[1].obj = e;
     k = 42, ia[0] = 1, ia[1] = -2, ia[2] = 3, r[0] = 1.5f, r[1] = -0.25f, d = 3.25, l = 1;
     z.r = 1, z.i = -2;
 }
@@ -66,11 +71,39 @@ static void read_group(void)
     close_unit(10, "delete");
 }
 
+/* subscripts mapped by the bounds in FORTRAN order; sections; equal values written r*value */
+static void bounds_and_sections(void)
+{
+    char text[IO_TEXT];
+    io_put(PATH, "&bounded b(-1,1)=4, b(1,0)=5 e(1,2,2)=7, e(:,1,2)=2*3 b(-1:0,0)=-1,-2 /");
+    open_unit(10, PATH, "OLD", "", "", 0);
+    readnamelist(10, "bounded", bounded, 2);
+    close_unit(10, "");
+    CHECK(b[1][0] == 4 && b[0][2] == 5, "B(-1,1) and B(1,0): %ld %ld", b[1][0], b[0][2]);
+    CHECK(b[0][0] == -1 && b[0][1] == -2, "section B(-1:0,0)");
+    CHECK(e[1][1][0] == 7 && e[1][0][0] == 3 && e[1][0][1] == 3, "E(1,2,2) and the section E(:,1,2)");
+    io_put(PATH, "&bounded b(2,0)=1 /");
+    open_unit(10, PATH, "OLD", "", "", 0);
+    IOCATCH();
+    readnamelist(10, "bounded", bounded, 2);
+    CHECK(UERR(10) > 0, "subscript past the upper bound");
+    close_unit(10, "");
+    e[0][0][0] = 1;
+    open_unit(10, PATH, "REPLACE", "", "", 0);
+    wrtnamelist(10, "g", bounded + 1, 1);
+    close_unit(10, "");
+    io_slurp(PATH, text, sizeof text);
+    CHECK_STR(text, "&G\n E=1          , 3*0          , 2*3          ,7          ,0          ,\n /",
+              "repeats as gfortran writes them");
+    close_unit(10, "delete");
+}
+
 int main(int argc, char *argv[])
 {
     f77ini(argc, argv);
     set_up();
     write_group();
     read_group();
+    bounds_and_sections();
     return rt_finish();
 }
