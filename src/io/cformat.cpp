@@ -331,8 +331,6 @@ std::string cfmt_write(const std::vector<const xnode *> &items, bool ends, std::
     // The closing call after an element loop or implied DO: the loop ran the current
     // descriptor's repeats at run time, so the walk goes on past it to the end of the record.
     if (items.empty() && ends) st.field_repeat = 0;
-    // The opening call before a loop writes the literals that lead up to its first field.
-    if (items.empty() && !ends) cfmt_nonedit(out, false);
     for (const xnode *t : items) {
         bool addr = false;
         if (typ_is_cplx(t->type)) {

@@ -122,8 +122,7 @@ static void cformat_call(const item_list &items, unsigned where)
 {
     args_t values;
     std::string format = cfmt_write(items, where & CALL_ENDS, values);
-    bool blank_flush = (where & CALL_ENDS) && format == "\" \"";
-    if (items.empty() && (format == "\"\"" || blank_flush)) return;
+    if (items.empty() && (format == "\"\"" || format == "\" \"")) return;
     printf_call(format, values);
 }
 
@@ -131,7 +130,7 @@ static void cformat_end() { cformat_call({}, CALL_ENDS); }
 
 const xfer_flavor &cformat_out_flavor()
 {
-    static const xfer_flavor f{any_whole_array, cformat_call, cformat_end, true};
+    static const xfer_flavor f{any_whole_array, cformat_call, cformat_end, false};
     return f;
 }
 
