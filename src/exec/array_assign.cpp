@@ -12,16 +12,21 @@
 #include "symbols/arrays.h"
 #include "symbols/temps.h"
 
-// The C name of a symbol, kept (cref's text lasts until its next call).
-static std::string name_of(const symbol *s) { return cref(s, 1); }
+// The C name of a symbol's storage, kept (cref's text lasts until its next call). An array
+// reached through an offset vector (-OP=v) is named by its own storage, not by the vector.
+static std::string name_of(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    return cref(s, d && (d->aflags & AF_OFFSETVEC) ? 0 : 1);
+}
 
 // An array whose C object is not its storage (sizeof tells nothing): a dummy argument, a
-// pointer, an array reached through an offset vector, an index macro or a descriptor.
+// pointer, an index macro or a descriptor.
 static bool varying(const symbol *s)
 {
     const dataobj *d = sym_data(s);
     return (s->flags & SF_DUMMY) || descriptor_array(s) || indexed_array(s) ||
-           (d && (d->aflags & (AF_POINTER | AF_OFFSETVEC | AF_VARBOUNDS)));
+           (d && (d->aflags & (AF_POINTER | AF_VARBOUNDS)));
 }
 
 // A = B: both arrays whole, of one type, shape and element length; one memcpy.

@@ -148,7 +148,14 @@ static void skip_letters(const char *which)
 // The walk up to the next data edit descriptor; true when the record has been ended.
 static bool cfmt_nonedit(std::string &out, bool at_end)
 {
-    if (st.field_repeat > 0 || st.done) return st.done;
+    if (st.done) return true;
+    if (st.field_repeat > 0) {
+        // The items ran out while the descriptor still repeats: the record ends here.
+        if (!at_end) return false;
+        st.field_repeat = 0;
+        end_record(out);
+        return true;
+    }
     st.count = 0;
     st.has_count = false;
     for (;;) {
@@ -321,6 +328,9 @@ static std::string printf_value(const xnode *t, bool by_address)
 std::string cfmt_write(const std::vector<const xnode *> &items, bool ends, std::vector<std::string> &args)
 {
     std::string out;
+    // The closing call after an element loop or implied DO: the loop ran the current
+    // descriptor's repeats at run time, so the walk goes on past it to the end of the record.
+    if (items.empty() && ends) st.field_repeat = 0;
     for (const xnode *t : items) {
         bool addr = false;
         if (typ_is_cplx(t->type)) {

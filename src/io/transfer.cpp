@@ -27,7 +27,13 @@ bool whole_array(const xnode *t)
 static std::string member_text(const xnode *t) { return t->type == F_CHAR ? io_address(t) : io_expr(t); }
 
 std::string array_base(const xnode *t) { return member_path(t) ? member_text(t) : cref(t->sym, 0); }
-std::string array_ref(const xnode *t) { return member_path(t) ? member_text(t) : cref(t->sym, 1); }
+// The C object whose sizeof is the whole array; an offset vector (-OP=v) is only a pointer.
+std::string array_ref(const xnode *t)
+{
+    if (member_path(t)) return member_text(t);
+    const dataobj *d = sym_data(t->sym);
+    return cref(t->sym, d && (d->aflags & AF_OFFSETVEC) ? 0 : 1);
+}
 bool array_by_count(const xnode *t) { return !member_path(t) && pointer_accessed(t->sym); }
 
 std::string array_count_of(const xnode *t)

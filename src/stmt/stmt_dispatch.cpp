@@ -49,7 +49,9 @@ int statement_length(int code) {
         int n = opt_on(OPT_FX, '9') ? char_length90() : char_length();
         return n ? n : 1;
     }
-    return opt_on(OPT_FX, '9') ? 0 : length_spec(code);
+    // A KIND selector (-FX=9) is read by the type statement itself; a *n length (-FX=s) is
+    // read here in either form, so INTEGER*2 stays legal when both extensions are on.
+    return length_spec(code);
 }
 
 // DECODE, ENCODE and OPTIONS are copied into the C text as they stand.
