@@ -1,8 +1,9 @@
-# The two set-up commands: 'make run' and 'make test'.
+# The two set-up commands: 'make run' and 'make test'; 'make install' (PREFIX, default /usr/local).
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test sanitize bench clean setup
+.PHONY: all build run test sanitize bench clean setup install
 
 all: build
 
@@ -23,6 +24,10 @@ sanitize:
 	cmake -S . -B build-asan -G Ninja -DKORVA_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# korv, korvcc, the run-time library with its headers, kvproto.h and korv.cfg, kvrt.pc, korv.1.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	@bash bench/run.sh $(BUILD)

@@ -9,3 +9,5 @@ for exe in "$build"/bench/*; do
     "$exe"
   fi
 done
+echo "== translate_bench (korv against f2c)"
+bash "$(dirname "$0")/translate/translate_bench.sh" "$build"

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "options/options.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 
@@ -92,8 +93,20 @@ static void terminate_output() {
     ob_set_enabled(Hold, false);
 }
 
+// The note armed for the next error, "" when none.
+static std::string pending_note;
+
+void note_options_needed(const std::string &form) {
+    std::string needed = options_needed(form);
+    if (!needed.empty()) pending_note = "NOTE: " + form + " needs " + needed + "\n";
+}
+
+void drop_options_note() { pending_note.clear(); }
+
 static void counted_error(const std::string &msg) {
     positioned("%cERROR: %s\n", msg);
+    out(pending_note);
+    pending_note.clear();
     count_error();
 }
 
@@ -110,6 +123,11 @@ void error(const std::string &msg) {
     error_continue(msg);
     if (diag_hook.skip_line) diag_hook.skip_line();
     throw stmt_abort{};
+}
+
+void error_needing(const std::string &msg, const std::string &form) {
+    note_options_needed(form);
+    error(msg);
 }
 
 void errorf(const char *fmt, ...) {
@@ -245,4 +263,5 @@ void cannot_open(const std::string &path) { fatal("Can't open file -- " + path);
 void diag_reset_file() {
     diag.error_count = 0;
     diag.have_last = false;
+    pending_note.clear();
 }

@@ -62,6 +62,13 @@ void errorf_continue(const char *fmt, const char *a, const char *b = "");
 [[noreturn]] void reader_error(const std::string &msg);
 [[noreturn]] void pp_error(const std::string &msg);
 
+// A refusal that options would lift: the next error is followed by one line naming every
+// option the form needs ("NOTE: COMPLEX*16 needs -FX=s and -FX=z"; forms: options_needed).
+void note_options_needed(const std::string &form);
+[[noreturn]] void error_needing(const std::string &msg, const std::string &form);
+// A new statement begins: a note armed for the last one and not used is dropped.
+void drop_options_note();
+
 // Warnings.
 void warn1(const std::string &msg);
 void warn1f(const char *fmt, ...) KORVA_PRINTF(1, 2);

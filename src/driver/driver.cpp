@@ -36,9 +36,15 @@ static std::string env(const char *name) {
     return v ? v : "";
 }
 
+// KVHOME (or kvhome) names the home; without either an installed korv uses its own.
 static void read_environment() {
-    run.home = getenv("KVHOME") ? env("KVHOME") : env("kvhome");
-    run.search_path = search_path_from_env();
+    if (getenv("KVHOME") || getenv("kvhome")) {
+        run.home = getenv("KVHOME") ? env("KVHOME") : env("kvhome");
+        run.search_path = search_path_from_env();
+        return;
+    }
+    run.home = installed_home();
+    run.search_path = make_search_path(run.home.c_str(), getenv("PATH"));
 }
 
 // Statements of a macro file: only intrnsdef definitions; preprocessor lines and comments were

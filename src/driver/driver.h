@@ -5,8 +5,8 @@
 #include <string>
 
 struct run_state {
-    std::string search_path;      // KVHOME (or kvhome) then PATH
-    std::string home;             // KVHOME or kvhome
+    std::string search_path;      // the home then PATH
+    std::string home;             // KVHOME, kvhome or an installed korv's home (installed_home)
     std::string project_proto;    // the project prototype file name
     bool any_file_failed = false; // some input file had errors
     // The C file being written, removed again when the run ends before the file is complete.

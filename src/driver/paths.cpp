@@ -1,6 +1,9 @@
 // src/driver/paths.cpp - default extensions and the output-path rule.
 #include "driver/paths.h"
 
+#include <climits>
+#include <unistd.h>
+
 #include "options/settings.h"
 
 size_t path_base_start(const std::string &path, bool colon_too) {
@@ -27,4 +30,18 @@ std::string output_path(const std::string &source, const std::string &ext) {
 
 std::string with_default_extension(const std::string &name) {
     return has_extension(name) ? name : name + opts.fortran_ext;
+}
+
+// Where an install puts the home folder, relative to the folder of korv itself.
+static const char *const HOME_FROM_BIN = "/../include/korva";
+
+std::string installed_home() {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    std::string self(exe, (size_t)n);
+    size_t cut = self.rfind('/');
+    if (cut == std::string::npos) return "";
+    std::string home = self.substr(0, cut) + HOME_FROM_BIN;
+    return access((home + "/kvproto.h").c_str(), R_OK) == 0 ? home : "";
 }

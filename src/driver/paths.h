@@ -14,3 +14,7 @@ std::string replace_extension(const std::string &path, const std::string &ext);
 std::string output_path(const std::string &source, const std::string &ext);
 // The input name with the default FORTRAN extension added when it has none.
 std::string with_default_extension(const std::string &name);
+// An installed korv's home: the folder of the run-time headers, kvproto.h and korv.cfg,
+// PREFIX/include/korva beside PREFIX/bin/korv (found from the executable's own path); empty when
+// korv does not run from an installation.
+std::string installed_home();

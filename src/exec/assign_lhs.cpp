@@ -124,6 +124,7 @@ xnode *read_left_side()
     s->flags |= SF_USED;
     if (!s->type) implicit_type(s);
     if (!classify_left(s)) {
+        drop_dataobj(s); // left by an abandoned declaration; a statement function has none
         s->cls = CL_SFUNC;
         stmt_function(s);
         return nullptr;

@@ -6,6 +6,7 @@
 // none matches, so its body is set aside while it is written and placed after the last CASE:
 // the text before the default is parked, the body collects in Hold as usual, and at the next
 // CASE or at END SELECT the pieces are put back in order.
+#include <iterator>
 #include <vector>
 
 #include "diag/diag.h"
@@ -35,13 +36,15 @@ struct select_state {
     outbuf *body;      // the default's body
 };
 static std::vector<select_state> selects;
-static std::vector<outbuf *> spare; // buffers for parked text, two per nesting depth
+// Buffers for parked text, two per nesting depth, made when first needed and kept for the run
+// like the named buffers.
+static outbuf *spare[2 * CS_MAX];
 
 static outbuf *park_buffer(size_t index) {
-    while (spare.size() <= index) {
-        outbuf *ob = create_outbuf(PARK_BUFFER_SIZE, "Select");
-        ob->ob_flags |= OB_MAYSPILL;
-        spare.push_back(ob);
+    if (index >= std::size(spare)) internal_error("SELECT CASE nesting");
+    if (!spare[index]) {
+        spare[index] = create_outbuf(PARK_BUFFER_SIZE, "Select");
+        spare[index]->ob_flags |= OB_MAYSPILL;
     }
     ob_reset(spare[index]);
     return spare[index];

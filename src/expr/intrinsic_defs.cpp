@@ -70,7 +70,7 @@ int type_spec()
         push_token(t, tok);
         return 0;
     }
-    int length = keyword == KW_CHARACTER ? char_length() : length_spec();
+    int length = keyword == KW_CHARACTER ? char_length() : length_spec(keyword);
     if (keyword == KW_CHARACTER && length == 0) length = 1;
     return type_map(keyword, length);
 }

@@ -75,11 +75,13 @@ void intr_clear()
     for (intr_generic *&head : generics)
         while (intr_generic *g = head) {
             head = g->hnext;
-            for (intr_specific *s = g->first; s; s = s->gnext)
+            for (intr_specific *s = g->first, *next; s; s = next) {
+                next = s->gnext;
                 if (!s->name) {   // nameless records are reachable only from here
                     free(s->cname);
                     free(s);
                 }
+            }
             free(g);
         }
     for (intr_specific *&head : specifics)

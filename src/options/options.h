@@ -110,6 +110,18 @@ bool readable_file(const std::string &path);
 // character from `keys`; then ends the run with status 1 (throws run_end).
 [[noreturn]] void show_usage(FILE *keys = stdin);
 
+// ---- Forms that options accept (option_needs.cpp) ----------------------------------------------
+// Every option a form refused while it is off needs, as "-FX=s and -FX=z"; empty for a form no
+// option gates. Forms: statements as the statement table names them ("IMPLICIT NONE"), types as
+// written ("COMPLEX*16", "DOUBLE COMPLEX"); any other TYPE*n needs the length specifications.
+std::string options_needed(const std::string &form);
+// Whether opt=letter (either case) is among the options the form needs.
+bool form_needs(const std::string &form, opt_id opt, char letter);
+
+// ---- Manual page (man_page.cpp) ---------------------------------------------------------------
+// korv(1) in roff, its OPTIONS section made from every row's help text.
+std::string man_page_text();
+
 // ---- Interpretation (apply_options.cpp) ---------------------------------------------------------
 // Rebuilds `opts` from the option table: letters, exclusions, values, vendor and the list of
 // option macros (the preprocessor defines them: define_option_macros).

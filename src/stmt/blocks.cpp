@@ -136,12 +136,14 @@ void stmt_do() {
     // WHILE is read as written: the reserved-word macros deliver it as "while_".
     bool is_while = join_word(0, "while_", SC_DOWHILE) == SC_DOWHILE;
     if (!is_while) {
-        if (!do_label && !opt_on(OPT_FX, 'm')) error("expecting DO label");
+        if (!do_label && !opt_on(OPT_FX, 'm'))
+            error_needing("expecting DO label", "DO without a label");
         if (!do_label) cs_push(CS_DO);
         take_construct_name();
         return do_stmt();
     }
-    if (!opt_on(OPT_FX, 'm')) error("expecting DO label (not WHILE)");
+    if (!opt_on(OPT_FX, 'm'))
+        error_needing("expecting DO label (not WHILE)", stmt_name(SC_DOWHILE));
     if (!do_label) cs_push(CS_DOWHILE);
     take_construct_name();
     dowhile_stmt();
@@ -165,6 +167,7 @@ void stmt_enddo(long label) {
         return do_loop_closed();
     }
     if (label && top_is(label)) return stmt_continue(label);
+    if (!stmt_enabled(SC_ENDDO)) note_options_needed(stmt_name(SC_ENDDO));
     error("illegal ENDDO");
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <strings.h>
 
+#include "diag/diag.h"
 #include "input/reader.h"
 #include "input/token.h"
 #include "pp/macro.h"
@@ -228,9 +229,16 @@ int numbered_statement() {
     return 0;
 }
 
+// A dialect word whose option is off is read as an assignment; should that fail, the note names
+// the option.
 int dialect_statement() {
-    for (const dialect_word &d : dialect_words)
-        if (gate_on(d.opt, d.letter) && same_word(word, d.word)) return d.code;
+    int refused = 0;
+    for (const dialect_word &d : dialect_words) {
+        if (!same_word(word, d.word)) continue;
+        if (gate_on(d.opt, d.letter)) return d.code;
+        if (!refused && d.opt != OPT_FOR) refused = d.code;
+    }
+    if (refused) note_options_needed(stmt_name(refused));
     return harris() ? SC_NONE : SC_ASSIGNMENT;
 }
 
@@ -257,9 +265,13 @@ int keyword_statement() {
     case SC_END:
         return join_any(SC_END, end_followers);
     case KC_VIRTUAL:
-        return opt_on(OPT_FXV, 'v') ? SC_DIMENSION : SC_ASSIGNMENT;
+        if (opt_on(OPT_FXV, 'v')) return SC_DIMENSION;
+        note_options_needed("VIRTUAL");
+        return SC_ASSIGNMENT;
     case KC_ACCEPT:
-        return opt_on(OPT_FXV, 'a') ? SC_READ : SC_ASSIGNMENT;
+        if (opt_on(OPT_FXV, 'a')) return SC_READ;
+        note_options_needed("ACCEPT");
+        return SC_ASSIGNMENT;
     case KC_TYPE:
         return opt_on(OPT_FX, '9')    ? SC_DERIVEDTYPE
                : opt_on(OPT_FXV, 'a') ? SC_PRINT

@@ -190,6 +190,8 @@ int assignment_test(int code);
 // The statement code table.
 const char *stmt_name(int code); // "DO WHILE", "assignment"; null for no statement code
 bool stmt_enabled(int code);     // the option that the statement needs is on (or none needed)
+// The option and letter that enable the statement; false when it needs none.
+bool stmt_gate(int code, opt_id &opt, char &letter);
 paren_kind stmt_paren_kind(int code);
 
 // Forgets the statement word, construct name and slot (tests and start of a file).

@@ -36,6 +36,14 @@ bool stmt_enabled(int code) {
     return !r || r->opt == NO_OPT || opt_on(r->opt, r->letter);
 }
 
+bool stmt_gate(int code, opt_id &opt, char &letter) {
+    const code_row *r = row_of(code);
+    if (!r || r->opt == NO_OPT) return false;
+    opt = r->opt;
+    letter = r->letter;
+    return true;
+}
+
 paren_kind stmt_paren_kind(int code) {
     const code_row *r = row_of(code);
     return r ? r->paren : PK_NONE;

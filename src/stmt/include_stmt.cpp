@@ -152,7 +152,7 @@ void stmt_include()
 {
     if (!stmt_enabled(SC_INCLUDE)) {
         peek_token();
-        error("unrecognized token at begining of line");
+        error_needing("unrecognized token at begining of line", stmt_name(SC_INCLUDE));
     }
     std::string path = include_path(statement_file_name());
     int from = slot_of_file(current_file_name(), source_depth());

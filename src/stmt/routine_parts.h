@@ -17,6 +17,9 @@ int statement_length(int code);
 // ENTRY, DECODE/ENCODE and OPTIONS passed through, FORMAT; false for any other statement.
 bool special_statement(int code, long label);
 void specification_statement(int code, int length);
+// "unrecognized token at begining of line", with a note naming the option that would accept the
+// statement when that is why.
+[[noreturn]] void refuse_statement(int code);
 // The steps at a routine's first executable statement.
 void first_executable();
 // True when control never goes on to the next statement: RETURN, STOP, an unconditional or

@@ -31,6 +31,11 @@
 
 [[noreturn]] static void unrecognized() { error("unrecognized token at begining of line"); }
 
+void refuse_statement(int code) {
+    if (!stmt_enabled(code)) note_options_needed(stmt_name(code));
+    unrecognized();
+}
+
 // Raw mode while the length is read, so that the words after it stay apart ("REAL FUNCTION F"
 // must not read as the name "functionf").
 struct raw_tokens {
@@ -44,7 +49,7 @@ int statement_length(int code) {
         int n = opt_on(OPT_FX, '9') ? char_length90() : char_length();
         return n ? n : 1;
     }
-    return opt_on(OPT_FX, '9') ? 0 : length_spec();
+    return opt_on(OPT_FX, '9') ? 0 : length_spec(code);
 }
 
 // DECODE, ENCODE and OPTIONS are copied into the C text as they stand.
@@ -122,7 +127,7 @@ void specification_statement(int code, int length) {
     if (stmt_enabled(code))
         for (const spec_row &r : spec_table)
             if (r.code == code) return r.handler();
-    unrecognized();
+    refuse_statement(code);
 }
 
 // The settling done once, at a routine's first executable statement.

@@ -187,6 +187,7 @@ static bool one_statement() {
     }
     previous_was_logif = previous_ended_semicolon = false;
     xt_newstmt();
+    drop_options_note();
     st.code = classify(true);
     if (st.code == DEBUG_MARKER) {
         st.debug = true;

@@ -148,7 +148,7 @@ static int name_length(int keyword, int length)
         last_lenexpr = kept;
         return length;
     }
-    if (keyword && length == 0) return length_spec();
+    if (keyword && length == 0) return length_spec(keyword);
     return length;
 }
 

@@ -140,7 +140,7 @@ static void field_decl(int code, int length, member **list)
         member *m = new_member(name, list);
         symbol *v = m->view;
         if (code != KW_CHARACTER) {
-            int n = length_spec();
+            int n = length_spec(code);
             v->type = (uint8_t)(n ? type_map(code, n) : stype);
             set_shape(m);
         } else {

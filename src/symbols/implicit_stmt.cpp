@@ -41,6 +41,18 @@ int type_keyword(const char *word)
     return 0;
 }
 
+std::string type_keyword_spelling(int keyword)
+{
+    for (const auto &k : type_keywords) {
+        if (k.keyword != keyword) continue;
+        std::string s = k.word;
+        if (s.starts_with("double")) s.insert(6, " ");
+        std::transform(s.begin(), s.end(), s.begin(), ::toupper);
+        return s;
+    }
+    return "";
+}
+
 static int implicit_keyword(const char *word)
 {
     int keyword = type_keyword(word);
@@ -55,7 +67,7 @@ static implicit_slot implicit_spec(int keyword)
         int n = char_length();
         return {F_CHAR, (uint16_t)(n ? n : 1)};
     }
-    return {(uint8_t)type_map(keyword, length_spec()), 0};
+    return {(uint8_t)type_map(keyword, length_spec(keyword)), 0};
 }
 
 // A letter of a letter list: A..Z in either case, '_', '$' (as '_' unless '$' is kept in C names),
@@ -100,6 +112,7 @@ void implicit_stmt()
         implicit_none();
         return;
     }
+    if (t == TK_NAME && strcasecmp(tok, "none") == 0) note_options_needed("IMPLICIT NONE");
     implicit_state = IMPL_GIVEN;
     for (bool first = true;; first = false) {
         if (t == TK_EOS || t == TK_EOF) {

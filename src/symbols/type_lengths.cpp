@@ -116,11 +116,27 @@ int char_length90()
     return const_length(e, "expecting const scalar integer expr for char length");
 }
 
+// A '*' and length that are not read as a length specification: whoever reads on refuses the
+// '*', and the note names the options the form needs.
+static void note_length_refused(int keyword)
+{
+    char star[TOKEN_BUF_SIZE], tok[TOKEN_BUF_SIZE];
+    if (peek_token() != '*') return;
+    next_token(star);
+    int t = next_token(tok);
+    if (t == TK_INT) note_options_needed(type_keyword_spelling(keyword) + "*" + tok);
+    push_token(t, tok);
+    push_token('*', star);
+}
+
 // length_spec = '*' integer, with -FX=s or in a macro file
-int length_spec()
+int length_spec(int keyword)
 {
     char tok[TOKEN_BUF_SIZE];
-    if (!opt_on(OPT_FX, 's') && !length_spec_allowed) return 0;
+    if (!opt_on(OPT_FX, 's') && !length_spec_allowed) {
+        note_length_refused(keyword);
+        return 0;
+    }
     if (!accept_token('*')) return 0;
     if (next_token(tok) != TK_INT) error("expecting digit for length specifier");
     long n = strtol(tok, nullptr, 10);

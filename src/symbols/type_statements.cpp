@@ -39,9 +39,13 @@ int statement_type(int keyword, int length)
 
 void check_dialect(int keyword, int type)
 {
-    if (keyword == KW_BYTE && !opt_on(OPT_FX, 'b')) error("BYTE type statement used");
-    if (type == F_QUAD && !opt_on(OPT_FX, 'q')) error("REAL*16 type statement used");
-    if (type == F_DCPLX && !opt_on(OPT_FX, 'z')) error("COMPLEX*16 (or DOUBLE COMPLEX) type statement used");
+    if (keyword == KW_BYTE && !opt_on(OPT_FX, 'b'))
+        error_needing("BYTE type statement used", "BYTE");
+    if (type == F_QUAD && !opt_on(OPT_FX, 'q'))
+        error_needing("REAL*16 type statement used", "REAL*16");
+    if (type == F_DCPLX && !opt_on(OPT_FX, 'z'))
+        error_needing("COMPLEX*16 (or DOUBLE COMPLEX) type statement used",
+                      keyword == KW_DCOMPLEX ? "DOUBLE COMPLEX" : "COMPLEX*16");
 }
 
 static void set_type(symbol *s, int type)
@@ -96,7 +100,7 @@ void end_decl_item(symbol *s)
 // A length written after a name: a star length for CHARACTER, else a length specifier.
 static int own_length(int keyword, xnode **expr)
 {
-    int n = keyword == KW_CHARACTER ? char_length() : length_spec();
+    int n = keyword == KW_CHARACTER ? char_length() : length_spec(keyword);
     *expr = last_lenexpr;
     return n;
 }

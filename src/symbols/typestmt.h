@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "symbols/symbol.h"
 
@@ -53,7 +54,9 @@ symbol *decl_name();
 // ---- Lengths and selectors (type_lengths.cpp) ----------------------------------------------------
 int char_length();             // *n, *(*), *(expr); 0 when no '*' follows
 int char_length90();           // (LEN=n) / (n) / (*), or the star form
-int length_spec();             // *n with -FX=s (or in a macro file); 0 when none
+// *n with -FX=s (or in a macro file); 0 when none. Without them a '*' after the type keyword
+// arms the note naming the options the form needs for the error that follows.
+int length_spec(int keyword);
 int kind_selector(int keyword);
 bool double_colon();
 void ms_attributes(symbol *s);
@@ -67,6 +70,7 @@ void implicit_type(symbol *s);
 // The type keyword (KW_*) that the name `word` begins, reading PRECISION or COMPLEX after
 // DOUBLE; 0 when it is none.
 int type_keyword(const char *word);
+std::string type_keyword_spelling(int keyword); // "DOUBLE PRECISION"; "" for no type keyword
 int implicit_slot_of(int c);   // slot of an initial character, -1 when none
 
 // ---- CHARACTER storage (char_storage.cpp) ------------------------------------------------------

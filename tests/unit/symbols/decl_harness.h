@@ -54,7 +54,8 @@ struct DeclTest : SymTest {
     std::string type(int keyword, const std::string &rest, bool f90 = false)
     {
         return stmt(rest, [&] {
-            int len = keyword == KW_CHARACTER ? (f90 ? char_length90() : char_length()) : length_spec();
+            int len = keyword == KW_CHARACTER ? (f90 ? char_length90() : char_length())
+                                              : length_spec(keyword);
             if (keyword == KW_CHARACTER && len == 0) len = 1;
             f90 ? typestmt90(keyword, len, 580) : typestmt(keyword, len, 580);
         });

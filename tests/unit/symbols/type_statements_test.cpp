@@ -57,14 +57,19 @@ TEST_F(TypeStmt, Errors)
         const char *text;
         const char *message;
     } rows[] = {
-        {"", KW_INTEGER, "*2 I", "\nERROR: expecting name, not *\n\n"},
-        {"s", KW_INTEGER, "*3 I", "\nERROR: unsupported type, length specifier or Kind combination\n"},
+        {"", KW_INTEGER, "*2 I", "\nERROR: expecting name, not *\n\nNOTE: INTEGER*2 needs -FX=s\n"},
+        {"s", KW_INTEGER, "*3 I",
+         "\nERROR: unsupported type, length specifier or Kind combination\n"},
         {"s", KW_INTEGER, "*0 I", "\nERROR: invalid length specifier\n"},
         {"s", KW_INTEGER, "*X I", "\nERROR: expecting digit for length specifier\n"},
-        {"", KW_BYTE, "B", "\nERROR: BYTE type statement used\n"},
-        {"", KW_REAL, "*16 Q", "\nERROR: expecting name, not *\n\n"},
-        {"s", KW_REAL, "*16 Q", "\nERROR: REAL*16 type statement used\n"},
-        {"", KW_DCOMPLEX, "Z", "\nERROR: COMPLEX*16 (or DOUBLE COMPLEX) type statement used\n"},
+        {"", KW_BYTE, "B", "\nERROR: BYTE type statement used\nNOTE: BYTE needs -FX=b\n"},
+        {"", KW_REAL, "*16 Q",
+         "\nERROR: expecting name, not *\n\nNOTE: REAL*16 needs -FX=s and -FX=q\n"},
+        {"s", KW_REAL, "*16 Q",
+         "\nERROR: REAL*16 type statement used\nNOTE: REAL*16 needs -FX=s and -FX=q\n"},
+        {"", KW_DCOMPLEX, "Z",
+         "\nERROR: COMPLEX*16 (or DOUBLE COMPLEX) type statement used\nNOTE: DOUBLE COMPLEX needs "
+         "-FX=z\n"},
         {"", KW_CHARACTER, "*0 S", "\nERROR: invalid char length\n"},
         {"", KW_CHARACTER, "*70000 S", "\nERROR: invalid char length\n"},
         {"", KW_CHARACTER, "*(8 S", "\nERROR: missing ')'\n"},

@@ -94,7 +94,7 @@ struct UnitsTest : SymTest {
     void type(int keyword, const std::string &rest)
     {
         stmt(rest, [&] {
-            int len = keyword == KW_CHARACTER ? char_length() : length_spec();
+            int len = keyword == KW_CHARACTER ? char_length() : length_spec(keyword);
             if (keyword == KW_CHARACTER && len == 0) len = 1;
             typestmt(keyword, len, rt.unit_kind);
         });

@@ -1,0 +1,87 @@
+// src/options/man_page.cpp - the manual page of korv, made from the option table's help texts.
+#include <string>
+
+#include "options/options.h"
+
+static const char *const MAN_HEAD = R"(.TH KORV 1 "" "KORVA" "User Commands"
+.SH NAME
+korv \- translate FORTRAN to C
+.SH SYNOPSIS
+.B korv
+.I filenames\fR[\fI.f\fR] [\fI\-option\fR ...]
+.SH DESCRIPTION
+.B korv
+translates each FORTRAN file
+.I name.f
+into the C file
+.I name.c
+(in the folder given by \-OUT), keeping the whole run consistent: routine prototypes are checked
+against every call and COMMON block layouts are compared across files. The C is built with the
+run-time library:
+.B korvcc
+translates, compiles and links in one command, and the pkg-config package
+.B kvrt
+gives the flags for building by hand.
+Messages go to standard output with the file name, line, an echo of the line and a caret.
+.PP
+An option is written
+.BI \- NAME [= value ]\fR;\fP
+.BI \(ti NAME
+takes back an option given before. Options also come from
+.IR korv.cfg ,
+from option files (\-F=file) and from project files
+.RI ( name.prj ).
+.SH OPTIONS
+)";
+
+static const char *const MAN_TAIL = R"(.SH ENVIRONMENT
+.TP
+.B KVHOME
+The folder of
+.I korv.cfg
+and
+.IR kvproto.h .
+Without it an installed korv uses the folder of the installed run-time headers,
+.IR PREFIX/include/korva .
+.TP
+.B PATH
+Searched for
+.I korv.cfg
+after the home folder.
+.SH FILES
+.TP
+.I korv.cfg
+Options read before the command line's.
+.TP
+.I kvproto.h
+Prototypes of the run-time library.
+.SH EXIT STATUS
+0 when every file translated without errors, 1 otherwise.
+)";
+
+// A text line as roff reads it: backslashes escaped, a leading '.' or '\'' kept as text.
+static std::string roff_line(const std::string &line) {
+    std::string out = line.empty() || (line[0] != '.' && line[0] != '\'') ? "" : "\\&";
+    for (char c : line) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    return out + "\n";
+}
+
+std::string man_page_text() {
+    std::string page = MAN_HEAD;
+    for (const option_entry &e : option_table) {
+        page += ".TP\n.B \\-" + std::string(e.opt_name) + "\n.nf\n";
+        std::string help = e.opt_help;
+        for (size_t at = 0; at <= help.size();) {
+            size_t end = help.find('\n', at);
+            if (end == std::string::npos) end = help.size();
+            page += roff_line(help.substr(at, end - at));
+            at = end + 1;
+        }
+        page += ".fi\n";
+    }
+    return page + MAN_TAIL;
+}
