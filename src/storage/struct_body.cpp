@@ -179,6 +179,7 @@ static void record_field(member **list)
         if (t == '/') {
             sindex = struct_lookup(buf);
             if (!sindex) error("structure not defined");
+            if (reaches_open_struct(sindex)) errorf("recursive use of structure /%s/", buf);
             continue;
         }
         if (!sindex) error("missing structure name");
@@ -275,6 +276,7 @@ static void union_decl(member **list)
 static void structure_body(int sindex)
 {
     structent &e = structtbl[sindex];
+    e.sflags |= ST_OPEN;
     member *list = nullptr;
     for (;;) {
         int code = body_statement(&e.scmts);
@@ -291,6 +293,7 @@ static void structure_body(int sindex)
         });
     }
     e.smembers = list;
+    e.sflags &= (uint8_t)~ST_OPEN;
     uint32_t sig = struct_sig(list);
     if (e.ssig == 0 || e.ssig == sig) e.sflags &= (uint8_t)~ST_CHANGED;
     else e.sflags |= ST_CHANGED;

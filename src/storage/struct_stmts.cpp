@@ -153,6 +153,7 @@ static void dtcomponent_decl(member **list)
     char buf[TOKEN_BUF_SIZE];
     int sindex = derived_name(buf);
     if (!sindex) error("component derived type not defined");
+    if (reaches_open_struct(sindex)) errorf("recursive use of derived type %s", buf);
     structtbl[sindex].sflags |= ST_USED;
     std::string dims = attributes("unsupported F90 component derived type attribute: %s");
     while (peek_token() == TK_NAME) {
@@ -217,12 +218,14 @@ static void type_definition()
     tname->flags &= ~SF_DECL;
     end_body_line();
     member *list = nullptr;
+    e.sflags |= ST_OPEN;
     for (;;) {
         int code = body_statement(&e.scmts);
         if (code == SC_ENDTYPE) break;
         if (code == TK_EOF) error("missing END TYPE");
         component_statement(code, &list);
     }
+    e.sflags &= (uint8_t)~ST_OPEN;
     if (peek_token() == TK_NAME) {
         next_token(buf);
         if (strcasecmp(buf, e.sname) != 0) errorf("expecting derived type name: %s", e.sname);

@@ -55,6 +55,21 @@ bool has_inits(const member *list)
     return false;
 }
 
+static bool members_reach_open(const member *list)
+{
+    for (const member *m = list; m; m = m->mnext) {
+        if ((m->mflags & (MF_UNION | MF_MAP)) && members_reach_open(m->malts)) return true;
+        if (m->msindex && reaches_open_struct(m->msindex)) return true;
+    }
+    return false;
+}
+
+bool reaches_open_struct(int sindex)
+{
+    const structent &e = structtbl[sindex];
+    return (e.sflags & ST_OPEN) || members_reach_open(e.smembers);
+}
+
 static const structent *entry_of(const symbol *s)
 {
     const dataobj *d = sym_data(s);
@@ -134,7 +149,7 @@ void struct_reset_routine()
         e.smembers = nullptr;
         free(e.scmts);
         e.scmts = nullptr;
-        e.sflags &= (uint8_t) ~(ST_CHANGED | ST_DEFINED | ST_USED);
+        e.sflags &= (uint8_t) ~(ST_CHANGED | ST_DEFINED | ST_USED | ST_OPEN);
     }
 }
 

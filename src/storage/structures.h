@@ -27,6 +27,7 @@ constexpr int MAX_RECARRAYS = 255;       // record arrays of a routine that take
 enum : uint8_t {
     ST_DERIVED = 0x01,   // Fortran 90 derived type
     ST_INIT = 0x02,      // a member declares initial values (also through unions and records)
+    ST_OPEN = 0x04,      // its definition is being read
     ST_CHANGED = 0x08,   // member names differ from the first definition in the file
     ST_DECLARED = 0x10,  // the C struct has been written to the current output file
     ST_DEFINED = 0x20,   // defined in the current routine
@@ -69,6 +70,9 @@ int new_structure(const char *name, uint8_t flags);
 uint32_t struct_sig(const member *list);
 long struct_members_size(const member *list);
 bool has_inits(const member *list);
+// A structure that is being defined, or holds one through its record members: a member of that
+// type would make a structure contain itself.
+bool reaches_open_struct(int sindex);
 void struct_reset_routine();
 void struct_reset_file();
 member *new_member(const char *name, member **list);
