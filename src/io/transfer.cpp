@@ -224,7 +224,8 @@ static bool c_direct_item(xnode *list)
 {
     if (!opt_on(OPT_IO, 'c') || !xf.rec || xf.fmt || !list || list->right) return false;
     const xnode *item = list->left;
-    if (!item || item->code == XN_IMPDO || item->code == XN_SUBSTR) return false;
+    // Only a variable or an array element has the address fwrite and fread take.
+    if (!item || (item->code != XN_VAR && item->code != XN_ARRAY)) return false;
     std::string fp = "UFP(" + xf.unit_text + ")", size = "MIN(sizeof(" + io_expr(item) + "),URECL(" +
                                                       xf.unit_text + "))";
     io_call("fseek(", {fp, record_position(), "SEEK_SET"});
