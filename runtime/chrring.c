@@ -1,4 +1,5 @@
-/* runtime/chrring.c - short-lived strings owned by the library: ntS, STR1, itochr, sitochr.
+/* runtime/chrring.c - short-lived strings owned by the library: ntS, ntSpad, STR1, itochr,
+ * sitochr.
  *
  * Their results have no storage of the caller's, so each comes from the next buffer of a ring
  * of KV_RING_SLOTS; a buffer is taken again only after all the others, which leaves every
@@ -30,6 +31,17 @@ char *ntS(const void *src, long n) {
     size_t len = n > 0 ? (size_t)n : 0;
     char *s = kv_ring_take(len);
     if (len) memcpy(s, src, len);
+    s[len] = '\0';
+    return s;
+}
+
+/* A NUL-terminated value as n characters: blank-padded or cut. */
+char *ntSpad(const char *src, long n) {
+    size_t len = n > 0 ? (size_t)n : 0;
+    char *s = kv_ring_take(len);
+    size_t have = src ? strnlen(src, len) : 0;
+    if (have) memcpy(s, src, have);
+    memset(s + have, ' ', len - have);
     s[len] = '\0';
     return s;
 }

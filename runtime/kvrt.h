@@ -141,6 +141,7 @@ long h7_rotat(long v, long n);
 #define KV_RING_SLOTS 256
 char *nSTR(char *tmp, const void *src, long n); /* n characters into tmp, NUL at tmp[n] */
 char *ntS(const void *src, long n);             /* a copy of n bytes */
+char *ntSpad(const char *src, long n);          /* a string as n characters, blank-padded */
 char *STR1(char *tmp, int ch);                  /* a one-character string */
 char *itochr(long code);                        /* CHAR */
 char *sitochr(short code);

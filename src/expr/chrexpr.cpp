@@ -8,6 +8,7 @@
 #include "expr/chrexpr.h"
 #include "expr/expr_links.h"
 #include "expr/gen_internal.h"
+#include "expr/genexpr.h"
 #include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
@@ -58,6 +59,15 @@ static void gen_number_view(const xnode *x, outbuf *ob)
         gen_STR1(x, ob);
 }
 
+// The head of a copy of `len` characters into its own storage: a string temporary, or inside a
+// statement function's macro the library's ring (a temporary chosen once for the macro would be
+// shared by every reference of one statement).
+static std::string copy_head(long len)
+{
+    if (gx.macro_def) return "ntS(";
+    return std::string("nSTR(") + cref(getstrtmp((int)len), 1) + ",";
+}
+
 // A CHARACTER function's value lives in one static buffer per function, so each reference is
 // copied into a string temporary before it meets another one (F(1)//F(2), F(1).EQ.F(2)). The
 // copy has the length the caller declares, which also gives a CHARACTER*(*) function's value
@@ -68,9 +78,7 @@ static void gen_funcvalue(const xnode *t, outbuf *ob)
         gen_dclobj(t, ob);
         return;
     }
-    ob_puts("nSTR(", ob);
-    ob_puts(cref(getstrtmp(t->len), 1), ob);
-    ob_putc(',', ob);
+    ob_puts(copy_head(t->len).c_str(), ob);
     gen_dclobj(t, ob);
     ob_puts(strf(",%d)", t->len).c_str(), ob);
 }
@@ -123,9 +131,7 @@ void gen_ntstr(const xnode *t, outbuf *ob)
 {
     if (!ob_enabled(ob)) return;
     if (long len = copy_len(t); len > 0) {
-        ob_puts("nSTR(", ob);
-        ob_puts(cref(getstrtmp((int)len), 1), ob);
-        ob_putc(',', ob);
+        ob_puts(copy_head(len).c_str(), ob);
         gen_chraddr(t, ob);
         ob_puts(strf(",%ld)", len).c_str(), ob);
         return;

@@ -115,7 +115,11 @@ static void write_definition(const symbol *f, const sf_dummies &dummies, xnode *
     head += ")\t(";
     ob_puts(head.c_str(), Hold);
     macro_text in_macro;
+    // A CHARACTER value takes the function's length, blank-padded or cut, in the library's ring.
+    long len = f->type == F_CHAR && f->chrlen >= 1 && f->chrlen <= CHRLEN_MAX ? f->chrlen : 0;
+    if (len > 0) ob_puts("ntSpad(", Hold);
     genexpr(f->type == F_CHAR ? rhs : unode(XN_SFCAST, f->type, rhs), 1, Hold);
+    if (len > 0) ob_puts(strf(",%ld)", len).c_str(), Hold);
     ob_putc(')', Hold);
 }
 

@@ -45,11 +45,11 @@ TEST_F(StmtFunctions, DefinitionIsAMacroOfTheConvertedRightSide)
     EXPECT_EQ(lookup("y")->cls, CL_VAR);
 }
 
-TEST_F(StmtFunctions, CharacterFunctionTakesItsRightSideAsItIs)
+TEST_F(StmtFunctions, CharacterFunctionValueTakesItsDeclaredLength)
 {
     type(KW_CHARACTER, "*4 c");
-    EXPECT_EQ(define("c() = 'abcd'"), "");
-    EXPECT_STREQ(ob_text(Hold), "#define C()\t(\"abcd\")\n");
+    EXPECT_EQ(define("c() = 'ab'"), "");
+    EXPECT_STREQ(ob_text(Hold), "#define C()\t(ntSpad(\"ab\",4))\n");
 }
 
 TEST_F(StmtFunctions, DefinitionErrorsLeaveTheDummiesAsTheyWere)

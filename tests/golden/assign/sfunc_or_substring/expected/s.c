@@ -14,7 +14,7 @@ void s( float *y, long *i )
 	char d[4+1];
 
 #define F(x)	((float)((x)*2))
-#define C(i)	("A")
+#define C(i)	(ntSpad("A",4))
 	f_subscpy( d, 0, 0, 4, "A" );
 	f_subscpy( d, *i - 1, -1, 4, C( 1 ) );
 	*y = F( *y );

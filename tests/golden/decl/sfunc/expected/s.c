@@ -13,7 +13,7 @@ void s( float *y )
 /*the dummy X is a macro parameter; the local X stays a variable*/
 #define F(x,k)	((float)((x)*(k) + *y))
 #define G()	((float)2.5)
-#define C(j)	("ab")
+#define C(j)	(ntSpad("ab",4))
 	x = F( *y, 2 ) + G();
 	*y = x;
 	return;
