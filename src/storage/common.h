@@ -1,5 +1,5 @@
 // src/storage/common.h - COMMON blocks: the run-wide block table, the COMMON statement, the check
-// of a routine's blocks at the end of its specification part (layout signatures and sizes
+// of a routine's blocks once its declarations end (layout signatures and sizes
 // compared across routines and files), member references, the C declarations of blocks in every
 // -COM mode, and the project files projexts.h, projextd.c and kvcomsiz.dat.
 //

@@ -55,8 +55,8 @@ symbol *eqv_root(const symbol *s, long &offset);
 // block grows by them). With -COM=x or -COM=l (members as separate variables) a set that reaches
 // past its own member only warns, and nothing grows.
 long equiv_common_growth(int block);
-// Storage classes, names and lengths: at the end of the specification part (which heap storage
-// the routine frees must be known before its body is written), and again at routine assembly
+// Storage classes, names and lengths: at the routine's first executable statement (which heap
+// storage the routine frees must be known before its body is written), and again at assembly
 // (a DATA statement among the executable ones may make a set static), after evaldecls and before
 // the DATA groups are classified (which may drop the static mark of a member they initialise
 // through its pointer). A set taken from the heap stays there. save_all: a SAVE without a list.

@@ -65,7 +65,7 @@ static long substring_offset(symbol *s)
 
 // A name that may be equivalenced. Its shape and type may still come from later statements
 // (X3.9-1978 allows DIMENSION, COMMON and type statements after the EQUIVALENCE): the extent of
-// its set is taken at the end of the specification part.
+// its set is taken when the routine's declarations end, at its first executable statement.
 static symbol *equiv_name(const char *name)
 {
     symbol *s = name_symbol(name);
