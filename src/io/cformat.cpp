@@ -290,7 +290,7 @@ static std::string conversion(int type, bool &by_address)
         if (!st.width) st.width = 12;
         precision = -1;
     }
-    if (!strchr("AIOZLDEFG", l)) warn1f("unsupported field descriptor %c", l);
+    if (!strchr("AIOZLDEFG", l)) warn1f("unsupported field descriptor %s", std::string(1, l).c_str());
     std::string w = "%" + width_text(precision);
     if (l == 'A' && type != F_CHAR && !typ_is_cplx(type)) {
         by_address = true;

@@ -77,18 +77,7 @@ static std::string attributes(const char *unsupported)
         next_token(text);
         expect(TK_NAME, "expecting derived type attribute", text);
         if (strcasecmp(text, "dimension") != 0) errorf(unsupported, text);
-        if (peek_token() != '(') error("missing '('");
-        int depth = 0;
-        do {
-            int t = next_token(text);
-            if (t == '(') depth++;
-            if (t == ')') depth--;
-            if (t == TK_EOS || t == TK_EOF) error("missing ')'");
-            if (t == TK_CHAR) dims += text;
-            else dims += token_spelling(t) ? token_spelling(t) : text;
-            dims += ' ';
-        } while (depth > 0);
-        if (dims.size() > F90_DIM_TEXT_MAX) error("DIMENSION attribute too long");
+        dims = read_bounds_text();
     }
     double_colon();
     return dims;

@@ -53,7 +53,7 @@ static std::string token_text(int t, const char *tok)
 }
 
 // The bounds of a DIMENSION attribute: '(' ... ')' kept as text for each name.
-static std::string read_bounds_text()
+std::string read_bounds_text()
 {
     char tok[TOKEN_BUF_SIZE];
     if (next_token(tok) != '(') error("expecting '(' for F90 dimension attribute");

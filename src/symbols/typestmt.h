@@ -47,6 +47,9 @@ extern xnode *last_lenexpr;
 // char_length90 just before (1 when none was written), whose last_lenexpr is the statement's.
 void typestmt(int keyword, int length, int unit_kind);
 void typestmt90(int keyword, int length, int unit_kind);
+// The bounds of a DIMENSION attribute, '(' to ')', as text (type statements, derived-type
+// components).
+std::string read_bounds_text();
 // The next name of a declaration list, looked up or created; null at the end of the statement
 // (left in the stream). Any other token is "expecting name, not ...".
 symbol *decl_name();
