@@ -111,7 +111,13 @@ void gen_dclobj(const xnode *leaf, outbuf *ob)
         return;
     case XN_PARAM: ob_puts(cref(leaf->sym, 1), ob); return;
     case XN_SFUNC: write_sfunc_ref(leaf, ob); return;
-    case XN_FUNC: case XN_STRUCTCON: gen_reference(xlink.write_funcref, leaf, ob); return;
+    case XN_FUNC:
+        // A REAL function returns a C double; under -CT=s its value is rounded to REAL before
+        // it meets other operands, as FORTRAN computes with it.
+        if (leaf->type == F_REAL && opt_on(OPT_CT, 's')) ob_puts("(float)", ob);
+        gen_reference(xlink.write_funcref, leaf, ob);
+        return;
+    case XN_STRUCTCON: gen_reference(xlink.write_funcref, leaf, ob); return;
     case XN_INTRIN: gen_reference(xlink.write_intrinsic, leaf, ob); return;
     case XN_NUM: gen_number(leaf, ob); return;
     default:
