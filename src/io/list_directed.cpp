@@ -126,7 +126,7 @@ static std::string bytes_of(const xnode *t) { return strf("%d", typ_size(t->type
 static void layout_item(const xnode *t)
 {
     switch (t->type) {
-    case F_CHAR: return io_call("ldwchr(", {io_value(t), io_chrlen(t)});
+    case F_CHAR: return io_call("ldwchr(", {io_address(t), io_chrlen(t)});
     case F_INT1: case F_INT2: case F_INT4: case F_INT8:
         return io_call("ldwint(", {io_expr(t), bytes_of(t)});
     case F_LOG1: case F_LOG2: case F_LOG4: case F_LOG8: return io_call("ldwlog(", {io_expr(t)});
