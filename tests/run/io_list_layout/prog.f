@@ -12,7 +12,7 @@ C     expression, whole arrays and elements, implied DO loops, records longer th
       COMPLEX Z, ZA(2)
       DOUBLE COMPLEX DZ
       CHARACTER*6 S, SA(3)
-      REAL HALF
+      REAL HALF, ZERO
       DATA IA /10, -20, 30/, IB /1, 2, 3, 4, 5, 6/
       DATA XA /0.1, 1E-5, 1E9, -0.0/, DA /1D-300, 12345.678D0/
       DATA LA /.TRUE., .FALSE./, SA /'ONE', 'TWO', 'THREE'/
@@ -52,6 +52,15 @@ C     implied DO loops, nested, with items around them, and empty
       PRINT *, (IA(I), I = 1, N)
       PRINT *, 'A', (IA(I), I = 1, N), 'B'
       PRINT *, (SA(I), I = 1, 3), (LA(I), I = 1, 2)
+C     values computed at run time: infinities, NaN, numbers below the smallest normal one
+      ZERO = 0.0
+      X = 1.0 / ZERO
+      D = 1D-300
+      D = D / 1D15
+      PRINT *, X, -X, ZERO / ZERO, D, XA(2) * 1E-35
+      PRINT *, CMPLX(X, -X), CMPLX(ZERO / ZERO, 1E-40), DCMPLX(D, -D)
+      X = 1.0 / 3.0
+      D = 1D0 / 3D0
 C     records are not split at any length
       PRINT *, IA, IA, IA, IB, XA
       PRINT *, 'A LONG TEXT OF SEVENTY CHARACTERS ......................

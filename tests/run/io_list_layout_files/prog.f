@@ -21,6 +21,8 @@ C     internal files: a variable, a substring, an array of records (only the fir
       ROWS(2) = 'second'
       WRITE (ROWS, *) (IA(I), I = 1, 1), 'R'
       PRINT *, '[', ROWS(1), '][', ROWS(2), ']'
+      WRITE (ROWS(2), *) 'E', -1
+      PRINT *, '[', ROWS(1), '][', ROWS(2), ']'
 C     too long for the internal file: IOSTAT, the part before the item stays
       LINE = 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX'
       WRITE (LINE, *, IOSTAT=IOS) IA, 'NO ROOM'
