@@ -76,7 +76,7 @@ static const real_layout *layout_of(int bytes)
 
 /* The text of n significant digits of |v| (without the point) and its decimal exponent: v is
  * d.ddd times 10**exp. */
-static int digits_of(long double v, int n, char *digits, int *exp)
+static void digits_of(long double v, int n, char *digits, int *exp)
 {
     char t[128];
     snprintf(t, sizeof t, "%.*Le", n - 1, fabsl(v));
@@ -86,7 +86,6 @@ static int digits_of(long double v, int n, char *digits, int *exp)
         if (*p != '.') digits[k++] = *p;
     digits[k] = '\0';
     *exp = atoi(e + 1);
-    return k;
 }
 
 /* A value's text without blanks: fixed notation or exponent notation. extra: digits beyond the
