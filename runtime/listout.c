@@ -194,14 +194,16 @@ void ldwchr(const char *s, int len)
 
 /* ---- The statement ----------------------------------------------------------------------------- */
 
-/* Begins the statement on unit u; on INTERNAL_UNIT it goes on with the file Iwrt_seqbeg began. */
+/* Begins the statement on unit u; on INTERNAL_UNIT it goes on with the file Iwrt_seqbeg began
+ * (when that failed, the statement's items are not written). */
 int ldwrite(int u)
 {
     kv_unit *up;
     lw = NULL;
     lw_started = lw_last_char = 0;
-    if (u == INTERNAL_UNIT && kv_unit_at(u)->stmt == KV_ST_FWRITE) {
+    if (u == INTERNAL_UNIT) {
         up = kv_unit_at(u);
+        if (up->stmt != KV_ST_FWRITE) return up->uerr;
     } else {
         up = kv_begin(u);
         if (!kv_fmt_writable(up)) return up->uerr;

@@ -113,7 +113,7 @@ static void records(void)
 
 /* An internal file is blank-padded; the item that does not fit is an end of record, and what
  * was written before it (the blank before it included) stays, unpadded. An array of records
- * gets one record. */
+ * gets one record. A file without storage fails at its begin. */
 static void internal_files(void)
 {
     char buf[21];
@@ -141,6 +141,11 @@ static void internal_files(void)
     ldwchr("cd", 2);
     ldwend();
     CHECK_MEM(&rows[0][0], " abcd   xxxxxxxx", 16, "one record of an array");
+    IOCATCH();
+    Iwrt_seqbeg(NULL, 8, "*");
+    ldwrite(INTERNAL_UNIT);
+    ldwint(1, 4);
+    CHECK_LONG(ldwend(), 5005, "the begin's error stays, the items are not written");
 }
 
 /* A sequential file's RECL bounds a record: the statement fails and writes nothing, the next
