@@ -7,7 +7,8 @@
  * of other types, so this header maps them to the library's own; <complex.h> must never be
  * included with it.
  *
- * Contents: 1 types, 2 COMPLEX*8, 3 COMPLEX*16, 4 intrinsics passed as arguments.
+ * Contents: 1 types, 2 COMPLEX*8, 3 COMPLEX*16, 4 intrinsics passed as arguments, 5 items of
+ * a list-directed WRITE (the statement's other calls are in kvio.h).
  */
 #ifndef KV_COMPLX_H
 #define KV_COMPLX_H
@@ -111,5 +112,10 @@ complex csin_(complex *z);
 complex ccos_(complex *z);
 double dimag_(complex *z);
 complex dconjg_(complex *z);
+
+/* ---- 5. Items of a list-directed WRITE in gfortran's layout ----------------------------- */
+
+void ldwc8(complexf z);
+void ldwc16(complex z);
 
 #endif

@@ -70,15 +70,13 @@ void kv_rec_reserve(kv_unit *up, size_t n)
     up->rec_cap = cap;
 }
 
-static void rec_out(kv_unit *up, int last);
-
 /* A reversion ends the record when the next thing is written into the new one, so that a
  * type error on the first item after it leaves the old record unended, as gfortran does. */
 static void reverted(kv_unit *up)
 {
     if (up->revert_pending) {
         up->revert_pending = 0;
-        rec_out(up, 0);
+        kv_rec_out(up, 0);
     }
 }
 
@@ -120,7 +118,7 @@ static void rec_move(kv_unit *up, const kv_fnode *n)
 
 /* The record is complete: to the file as a line (without the newline after '$'), or into the
  * internal file or the direct-access buffer, which hold one record per statement. */
-static void rec_out(kv_unit *up, int last)
+void kv_rec_out(kv_unit *up, int last)
 {
     if (up->num == INTERNAL_UNIT || up->direct) {
         if (up->num == INTERNAL_UNIT && up->inext >= up->inrec) {  /* no record left */
@@ -268,7 +266,7 @@ static const kv_fnode *advance(kv_unit *up, int at_end)
         case KV_EV_POS: rec_move(up, n); break;
         case KV_EV_SLASH:
             reverted(up);
-            for (int i = 0; i < n->rep && !kv_stmt.failed; i++) rec_out(up, 0);
+            for (int i = 0; i < n->rep && !kv_stmt.failed; i++) kv_rec_out(up, 0);
             break;
         case KV_EV_REVERT: up->revert_pending = 1; break;
         default:
@@ -309,7 +307,7 @@ static void put_value(kv_unit *up, const value *v)
 static void finish(kv_unit *up)
 {
     if (!kv_stmt.failed && up->fc.f) advance(up, 1);
-    if (!kv_stmt.failed) rec_out(up, 1);
+    if (!kv_stmt.failed) kv_rec_out(up, 1);
     up->stmt = KV_ST_NONE;
 }
 

@@ -47,7 +47,7 @@ enum {
 enum kv_form { KV_FORM_NONE, KV_FORM_FMT, KV_FORM_UNF };        /* how the unit was used */
 enum kv_lastop { KV_OP_NONE, KV_OP_READ, KV_OP_WRITE };         /* last stdio direction */
 enum kv_stmtkind {                                              /* statement in progress */
-    KV_ST_NONE, KV_ST_FWRITE, KV_ST_FREAD, KV_ST_LREAD, KV_ST_UWRITE, KV_ST_UREAD
+    KV_ST_NONE, KV_ST_FWRITE, KV_ST_FREAD, KV_ST_LREAD, KV_ST_UWRITE, KV_ST_UREAD, KV_ST_LWRITE
 };
 
 /* FORMAT edit descriptors (kv_fnode.op). Data descriptors come first. */
@@ -240,6 +240,7 @@ int kv_fmt_readable(kv_unit *up);        /* connected for formatted input, or an
 int kv_fmt_writable(kv_unit *up);        /* connected for formatted output, or an error */
 int kv_read_record(kv_unit *up);          /* next line of an external unit; 0 at end of file */
 void kv_rec_reserve(kv_unit *up, size_t n);
+void kv_rec_out(kv_unit *up, int last);    /* the record is complete: to its file */
 
 /* ---- listin.c ----------------------------------------------------------------------------------- */
 enum kv_ldtype { KV_LD_INT, KV_LD_LOG, KV_LD_REAL, KV_LD_CPLX, KV_LD_CHAR, KV_LD_CHARZ };

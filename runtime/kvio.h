@@ -138,6 +138,17 @@ void Iwrt_aseqbeg(char *buf, int len, int nrec, const char *fmt);
 void Ird_aseqbeg(const char *buf, int len, int nrec, const char *fmt);
 int lsprintf(char *buf, int len, const char *fmt, ...);
 
+/* ---- List-directed output in gfortran's layout ------------------------------------------- */
+/* ldwrite begins the statement (on INTERNAL_UNIT after Iwrt_seqbeg with format "*"), one call
+ * per item follows (INTEGER and LOGICAL values with their size in bytes, REAL values with
+ * theirs: 4, 8 or 16; ldwc8 and ldwc16 in complx.h), ldwend ends the record. Status: UERR. */
+int ldwrite(int u);
+void ldwint(long long v, int bytes);
+void ldwlog(long long v);
+void ldwreal(long double v, int bytes);
+void ldwchr(const char *s, int len);
+int ldwend(void);
+
 /* ---- List-directed input ----------------------------------------------------------------- */
 int fscanld(FILE *fp, const char *types, ...);
 int sscanld(const char *str, const char *types, ...);

@@ -182,7 +182,7 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
     up->readonly = (unsigned char)ro;
     up->form = o.form;
     up->f77typ = o.status == REPLACE ? UNKNOWN : o.status;
-    up->recl = o.direct ? recl : 0;
+    up->recl = recl > 0 ? recl : 0;  /* sequential: the longest list-directed record */
     up->lastop = KV_OP_NONE;
     up->endfile = 0;
     up->blank_zero = blank_zero;

@@ -3,14 +3,16 @@
 
     tools/record_io_cases.py [test.c ...]   (default: the tables under tests/runtime/)
 
-A table is a C array named writes, reads or ldreads whose rows are four C strings:
+A table is a C array named writes, reads, ldreads or ldwrites whose rows are four C strings:
 
   writes   {FORMAT, item types, items, text written}: WRITE(10, FORMAT) items
   reads    {FORMAT, item types, input records, items read}: READ(10, FORMAT) items
   ldreads  {"*", item types, input records, items read}: READ(10, *) items
+  ldwrites {"*", item types, items, text written}: WRITE(10, *) items
 
 Item types are one letter per item (i INTEGER, r REAL, d DOUBLE PRECISION, l LOGICAL,
-c CHARACTER, z COMPLEX; the last letter repeats); items are separated by '|'. A WRITE writes
+c CHARACTER, z COMPLEX; in WRITEs also b INTEGER*1, h INTEGER*2, k INTEGER*8, q REAL*16,
+x DOUBLE COMPLEX; the last letter repeats); items are separated by '|'. A WRITE writes
 constants (CHARACTER of their own length); a READ reads variables (CHARACTER*6). The items a
 READ leaves are shown as "IOSTAT=n" and each item under a fixed FORMAT (see CANON). Each row
 is built with 'gfortran -std=legacy -O0' and run, and its last string is replaced by the
@@ -25,9 +27,10 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STR = r'"((?:[^"\\]|\\.)*)"'
 ROW = re.compile(r'\{\s*' + r'\s*,\s*'.join([STR] * 4) + r'\s*\}')
-TABLE = re.compile(r'\b(writes|reads|ldreads)\[\]\s*=\s*\{')
+TABLE = re.compile(r'\b(writes|reads|ldreads|ldwrites)\[\]\s*=\s*\{')
 DECL = {'i': 'INTEGER', 'r': 'REAL', 'd': 'DOUBLE PRECISION', 'l': 'LOGICAL',
-        'c': 'CHARACTER*6', 'z': 'COMPLEX'}
+        'c': 'CHARACTER*6', 'z': 'COMPLEX', 'b': 'INTEGER*1', 'h': 'INTEGER*2',
+        'k': 'INTEGER*8', 'q': 'REAL*16', 'x': 'DOUBLE COMPLEX'}
 INIT = {'i': '-7', 'r': '-7', 'd': '-7', 'l': '.TRUE.', 'c': "'------'", 'z': '(-7,-7)'}
 CANON = {'i': 'I0', 'r': '1PE16.8', 'd': '1PE26.17', 'l': 'L1', 'c': "'[',A,']'",
          'z': "'(',1PE16.8,',',1PE16.8,')'"}
@@ -54,18 +57,23 @@ def literal(t, v):
         return "'" + v.replace("'", "''") + "'"
     if t == 'l':
         return '.TRUE.' if v.upper().startswith(('T', '.T')) else '.FALSE.'
-    if t == 'z':
+    if t in 'zx':
         re_, im = v.split(',')
-        return '(%s,%s)' % (literal('r', re_), literal('r', im))
-    if t in 'rd':
+        part = 'r' if t == 'z' else 'd'
+        return '(%s,%s)' % (literal(part, re_), literal(part, im))
+    if t in 'bh':
+        return 'INT(%s,%d)' % (v, 1 if t == 'b' else 2)
+    if t == 'k':
+        return v + '_8'
+    if t in 'rdq':
         if v.lower() in ('inf', '+inf', '-inf', 'nan'):
             k = '1.0' if t == 'r' else '1.0D0'
             return {'nan': 'IEEE_NAN_%s' % t}.get(v.lower(), ('-' if v[0] == '-' else '') + 'HUGE(%s)*2' % k)
         m = v.lower().replace('d', 'e')
         if 'e' not in m:
             m += 'e0'
-        if t == 'd':
-            m = m.replace('e', 'D')
+        if t in 'dq':
+            m = m.replace('e', t.upper())
         return m.upper()
     return v
 
@@ -86,7 +94,7 @@ def program(kind, rows, work):
     for n, (fmt, types, items, _) in enumerate(rows):
         fmt, types, items = unescape(fmt), unescape(types), unescape(items)
         path = os.path.join(work, 'r%d.txt' % n)
-        if kind == 'writes':
+        if kind in ('writes', 'ldwrites'):
             vals = items.split('|') if items else []
             ts = item_types(types, len(vals))
             names = []
@@ -98,7 +106,8 @@ def program(kind, rows, work):
                     lit = name
                 names.append(lit)
             lines.append("      OPEN(10, FILE='%s', STATUS='REPLACE')" % path)
-            lines.append('      WRITE(10, %s, IOSTAT=IOS) %s' % (fortran_string(fmt), ', '.join(names)))
+            spec = '*' if kind == 'ldwrites' else fortran_string(fmt)
+            lines.append('      WRITE(10, %s, IOSTAT=IOS) %s' % (spec, ', '.join(names)))
             lines.append('      CLOSE(10)')
         else:
             with open(path, 'w') as f:
@@ -136,7 +145,7 @@ def record(path):
             results = []
             for n in range(len(rows)):
                 name = os.path.join(work, 'r%d.txt' % n)
-                if m.group(1) != 'writes':
+                if m.group(1) not in ('writes', 'ldwrites'):
                     name += '.out'
                 got = open(name).read()
                 results.append(got[:-1] if got.endswith('\n') else got)

@@ -1,6 +1,7 @@
 // src/io/list_directed.cpp - list-directed transfers: output through the C library's fprintf
 // with a format built from the items (and the bounded lsprintf for internal files and record
-// buffers), input through fscanld and sscanld, and the fscanf input of -IO=c.
+// buffers), or with -IO=l through the library's calls that write gfortran's layout; input
+// through fscanld and sscanld, and the fscanf input of -IO=c.
 #include <string>
 #include <vector>
 
@@ -113,6 +114,49 @@ static void list_out_end()
 const xfer_flavor &list_out_flavor()
 {
     static const xfer_flavor f{any_whole_array, list_out_call, list_out_end, false};
+    return f;
+}
+
+// ---- Output in gfortran's layout (-IO=l) ------------------------------------------------------
+// ldwrite begins the record, each item is one call by its type, ldwend ends the record. Whole
+// arrays go element by element.
+
+static std::string bytes_of(const xnode *t) { return strf("%d", typ_size(t->type)); }
+
+static void layout_item(const xnode *t)
+{
+    switch (t->type) {
+    case F_CHAR: return io_call("ldwchr(", {io_address(t), io_chrlen(t)});
+    case F_INT1: case F_INT2: case F_INT4: case F_INT8:
+        return io_call("ldwint(", {io_expr(t), bytes_of(t)});
+    case F_LOG1: case F_LOG2: case F_LOG4: case F_LOG8: return io_call("ldwlog(", {io_expr(t)});
+    case F_REAL: case F_DBL: case F_QUAD: return io_call("ldwreal(", {io_expr(t), bytes_of(t)});
+    case F_CPLX: return io_call("ldwc8(", {io_expr(t)});
+    case F_DCPLX: return io_call("ldwc16(", {io_expr(t)});
+    }
+    internal_warning("bld_ldfmtstr:oftype");
+}
+
+static void layout_end()
+{
+    io_line(ios.depth);
+    io_puts("ldwend();");
+}
+
+static void layout_call(const item_list &items, unsigned where)
+{
+    if (!ios.begun) {
+        io_catch();
+        io_call("ldwrite(", {xf.unit_text});
+    }
+    for (const xnode *t : items) layout_item(t);
+    call_written();
+    if (where & CALL_ENDS) layout_end();
+}
+
+const xfer_flavor &list_layout_flavor()
+{
+    static const xfer_flavor f{any_whole_array, layout_call, layout_end, true};
     return f;
 }
 

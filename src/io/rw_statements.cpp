@@ -122,7 +122,9 @@ static void write_into(bool rewrite, outbuf *ob)
     io_ctlist(ctl, IOK_WRITE);
     xnode *fmt = ctl.value(IOS_FMT);
     bool list_directed = fmt && fmt->code == XN_LISTFMT;
-    if (list_directed && is_internal_unit(ctl.unit) && (ctl.has(IOS_ERR) || ctl.has(IOS_IOSTAT))) {
+    // With -IO=l the library reports an internal record too short for the list.
+    bool reported = opt_on(OPT_IO, 'l');
+    if (list_directed && !reported && is_internal_unit(ctl.unit) && (ctl.has(IOS_ERR) || ctl.has(IOS_IOSTAT))) {
         warn2f("ignoring ERR & IOSTAT on internal list directed %sWRITE", re);
         for (size_t i = 0; i < ctl.rows.size(); i++)
             if (ctl.rows[i]->id == IOS_ERR || ctl.rows[i]->id == IOS_IOSTAT) ctl.values[i] = nullptr;

@@ -235,10 +235,14 @@ static bool c_direct_item(xnode *list)
 
 // ---- Choice of the transfer --------------------------------------------------------------------
 
+// -IO=l: list-directed output through the library, in gfortran's layout (sequential only).
+static bool gfortran_layout() { return opt_on(OPT_IO, 'l') && !xf.rec; }
+
 static const xfer_flavor &choose_flavor()
 {
     if (!xf.fmt) return xf.input ? unformatted_in_flavor() : unformatted_out_flavor();
-    if (xf.list_directed) return xf.input ? list_in_flavor() : list_out_flavor();
+    if (xf.list_directed && xf.input) return list_in_flavor();
+    if (xf.list_directed) return gfortran_layout() ? list_layout_flavor() : list_out_flavor();
     if (xf.input) return ios.cformat ? scanf_in_flavor() : formatted_in_flavor();
     return ios.cformat ? cformat_out_flavor() : formatted_out_flavor();
 }
@@ -253,6 +257,7 @@ static int key_operator(const io_ctl &ctl)
 // The format argument, and whether C-format mode holds for this statement.
 static void settle_format()
 {
+    if (xf.list_directed) xf.fmt_text = genfmt(xf.fmt);
     if (!xf.fmt || xf.list_directed) return;
     ios.cformat = cformat_mode(xf.fmt, xf.input, xf.rewrite, xf.internal);
     bool ftmp = false;
@@ -291,7 +296,8 @@ void io_transfer(const io_transfer_req &req)
     xf.several_calls = several_calls(req.list);
     settle_format();
     flavor = &choose_flavor();
-    if (xf.internal && !xf.list_directed && !ios.cformat) internal_begin();
+    bool library_list = xf.list_directed && !xf.input && gfortran_layout();
+    if (xf.internal && (!xf.list_directed || library_list) && !ios.cformat) internal_begin();
     if (xf.rec && xf.input && !xf.fmt) direct_record("rd");
     walk(req.list, true);
     if (xf.rec && !xf.input) direct_record("wrt");

@@ -45,6 +45,7 @@ const xfer_flavor &formatted_in_flavor();
 const xfer_flavor &unformatted_out_flavor();
 const xfer_flavor &unformatted_in_flavor();
 const xfer_flavor &list_out_flavor();
+const xfer_flavor &list_layout_flavor();   // -IO=l: gfortran's layout
 const xfer_flavor &list_in_flavor();
 const xfer_flavor &scanf_in_flavor();
 const xfer_flavor &cformat_out_flavor();

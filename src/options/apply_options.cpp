@@ -27,7 +27,7 @@ static constexpr letter_set letter_sets[] = {
     {OPT_FXM, "$a"},
     {OPT_FXS, "ap"},
     {OPT_FXV, "adefhmnorsuv%\""},
-    {OPT_IO, "cfopz"},
+    {OPT_IO, "cflopz"},
     {OPT_NO, "cinp"},
     {OPT_OP, "aimnv"},
     {OPT_PRO, "af"},

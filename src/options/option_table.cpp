@@ -57,8 +57,9 @@ constexpr help_row help_rows[] = {
               "  \"(PDP \"octal constants)"},
     {OPT_IN, "IN directory for primary files, -IN=directory"},
     {OPT_IO, "I/O transls, -IO=C(generate C formatted I/O for formatted READ/WRITE) \n"
-             "  f(fixed width list directed output) p(printf() transl of WRITE) \n"
-             "  z(simple string format transl)"},
+             "  f(fixed width list directed output) \n"
+             "  l(list directed WRITE through the run-time library, gfortran layout)\n"
+             "  p(printf() transl of WRITE)  z(simple string format transl)"},
     {OPT_M, "Macro names to define, -m=name[:def][, ...]"},
     {OPT_NDNT, "iNDeNTation limit option, -ndnt=<digit>"},
     {OPT_NDNTS, "iNDeNT w/Spaces, -ndnts=<digit>"},
