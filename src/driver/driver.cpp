@@ -189,6 +189,7 @@ static void finish_output_file() {
     FILE *f = run.out_file;
     run.out_file = nullptr;
     if (fclose(f) != 0) starred_fatal("unable to properly close output file");
+    common_pads_file_done(run.out_path);
 }
 
 static void translate_one(int number, const std::string &name) {
@@ -223,6 +224,7 @@ static void write_file_or_fail(const std::string &path, const char *mode,
 }
 
 static void end_of_run() {
+    apply_common_pads();
     if (opt_on(OPT_COM, 'm')) {
         if (opt_given(OPT_PRO))
             write_comsiz(output_path("kvcomsiz.dat", ".dat"));

@@ -163,6 +163,12 @@ void ob_append(outbuf *dst, outbuf *src) {
     src->ob_flags &= ~OB_SPILLED;
 }
 
+long ob_offset(const outbuf *ob) {
+    long held = ob->ob_cur - ob->ob_start;
+    if (!ob->ob_file || (ob->ob_flags & OB_SCRATCH)) return held;
+    return ftell(ob->ob_file) + held;
+}
+
 int ob_column(const outbuf *ob, int tab_width) {
     int col = 0;
     for (const char *p = ob->ob_line; p < ob->ob_cur; ++p)

@@ -44,6 +44,8 @@ void ob_reset(outbuf *ob);
 void ob_flush_to_file(outbuf *ob, FILE *f);
 void ob_append(outbuf *dst, outbuf *src);
 int ob_column(const outbuf *ob, int tab_width);
+// Where the next character lands in the buffer's own file (Passthru: the C file).
+long ob_offset(const outbuf *ob);
 // The buffer's text still held in memory (not what it spilled).
 const char *ob_text(const outbuf *ob);
 

@@ -38,6 +38,7 @@ struct comblk {
     int32_t sig_first = 0;        // ... and in the run
     long size_file = 0;           // size in bytes at first use in the file
     long size_first = 0;          // ... and in the run
+    long layout_file = 0;         // size of its C structure at first use in the file
     long size_max = 0;            // largest size seen in the run or read from kvcomsiz.dat
     long layout_max = 0;          // largest size of its C structure (padding included)
     long eqv_growth = 0;          // bytes an EQUIVALENCE set of the routine adds at its end
@@ -79,6 +80,15 @@ void gencomdecls(bool main_routine, int incl, outbuf *ob);
 void gencomptrs(bool main_routine, outbuf *ob);
 // -COM=i: the gextini calls at the top of the main routine.
 void gencomextini(outbuf *ob);
+
+// ---- Storage of the largest size in every C file (common_pads.cpp) ---------------------------
+// A file-scope block structure is being written to `ob` and its members are out: the place
+// where padding may go once the run knows the block's largest size.
+void note_pad_point(int index, outbuf *ob, const std::string &indentation);
+// The C file whose text the points noted since the last call belong to.
+void common_pads_file_done(const std::string &path);
+// End of the run: every file's structure of a block that is larger elsewhere gets padded.
+void apply_common_pads();
 
 // ---- Project files (common_files.cpp) ---------------------------------------------------------
 void read_comsiz(const std::string &path);

@@ -80,6 +80,7 @@ static void check_block(int index)
     }
     if (!(b.flags & CM_DECLARED)) {
         b.size_file = size;
+        b.layout_file = layout;
         b.sig_file = sig;
     }
     if (sig != b.sig_file) {

@@ -13,11 +13,15 @@
 #include "symbols/decl_links.h"
 
 // A new line's indentation at `level`: -1 file scope, 0 a routine's declarations.
-static void at_level(int level, outbuf *ob)
+static std::string level_indentation(int level)
 {
-    int count = level + 1 + (opt_on(OPT_CT, 'n') ? 1 : 0);
-    indent(std::min(count, opts.indent_limit), ob);
+    int count = std::min(level + 1 + (opt_on(OPT_CT, 'n') ? 1 : 0), opts.indent_limit);
+    std::string text;
+    for (int i = 0; i < count; i++) text += opts.indent_unit;
+    return text;
 }
+
+static void at_level(int level, outbuf *ob) { ob_puts(level_indentation(level).c_str(), ob); }
 
 static bool external_members() { return opt_on(OPT_COM, 'x') || opt_on(OPT_COM, 'l'); }
 
@@ -81,6 +85,7 @@ void gencomstruct(int index, bool tagged, int level, outbuf *ob)
     if (tagged) ob_puts(strf("t_%s ", comtbl[index].label).c_str(), ob);
     ob_puts("{\n", ob);
     gencommbrs(index, level + 1, ob);
+    if (tagged && level < 0) note_pad_point(index, ob, level_indentation(level + 1));
     at_level(level + 1, ob);
     ob_puts("}\t", ob);
 }

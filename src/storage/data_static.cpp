@@ -84,13 +84,19 @@ static void string_value(const xnode *v, int n, outbuf *ob)
     else ob_puts("?UNKSTR?", ob);
 }
 
+// The real and imaginary parts of a COMPLEX constant, "re,im".
+static void complex_parts(const xnode *v, outbuf *ob)
+{
+    genexpr(v->left->left, 1, ob);
+    ob_putc(',', ob);
+    genexpr(v->left->right, 1, ob);
+}
+
 void gen_datval(const xnode *v, int type, int chrlen, outbuf *ob)
 {
     if (v->code == XN_CPLX) {
         ob_putc('{', ob);
-        genexpr(v->left->left, 1, ob);
-        ob_putc(',', ob);
-        genexpr(v->left->right, 1, ob);
+        complex_parts(v, ob);
         ob_putc('}', ob);
     } else if (type == F_CHAR && chrlen == -1) {
         char1_value(v, ob);
@@ -105,7 +111,9 @@ void gen_datval(const xnode *v, int type, int chrlen, outbuf *ob)
     }
 }
 
-void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob)
+// An array of more than one dimension is a C array of rows: its COMPLEX values go without
+// their own braces, which C would take for a row's.
+void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob, int rank)
 {
     ob_putc('{', ob);
     bool first = true;
@@ -117,7 +125,9 @@ void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob)
                 gen_break(ob);
             }
             first = false;
-            gen_datval(data_const_of(cell->left), type, chrlen, ob);
+            const xnode *v = data_const_of(cell->left);
+            if (rank > 1 && v->code == XN_CPLX) complex_parts(v, ob);
+            else gen_datval(v, type, chrlen, ob);
         }
     }
     ob_putc('}', ob);
@@ -163,7 +173,7 @@ static void array_initializer(const xnode *g, outbuf *ob)
     ob_puts(strf("static %s ", typ_cname(s->type)).c_str(), ob);
     write_array_declarator(s, false, ob);
     ob_putc('=', ob);
-    gen_datlist(g->right, s->type, value_length(s), ob);
+    gen_datlist(g->right, s->type, value_length(s), ob, sym_data(s)->ndims);
     initializer_end(s, ob);
 }
 

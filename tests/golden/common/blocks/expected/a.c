@@ -14,6 +14,7 @@
 struct t_blk {
 	float a, b[10];
 	double d;
+	char _cpad[28];
 	}	blk;
 struct t_bc {
 	float x, y, z;

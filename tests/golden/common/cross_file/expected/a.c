@@ -18,6 +18,7 @@ struct t_order {
 	}	order;
 struct t_size {
 	float e[2];
+	char _cpad[8];
 	}	size;
 
 

@@ -11,7 +11,9 @@
  *lists are given their values once (a loop over one repeated value,
  *a table of the values, or a run-length table read by RC_INI).
  *The implied-DO variable I is a dummy: the loops leave it alone.
+ *COMPLEX values are braced pairs, but not in a C array of rows.
  */
+#include <complx.h>
 void arr( long *i )
 {
 	static char cs[3][4];
@@ -20,6 +22,8 @@ void arr( long *i )
 	static float a[3]={0.0,0.0,0.0};
 	static long k[5]={1,2,4,4,4};
 	static char ch[3][1]={{'A'},{'B'},{'C'}};
+	static complexf q[2]={{1.,2.},{3.,4.}};
+	static complexf r[2][2]={0.,1.,0.,1.,5.,6.,7.,8.};
 	static int _aini = 1;
 	if( _aini ){ /*Do 1 TIME INITIALIZATIONS!*/
 		b[1] = 1.0;
