@@ -82,6 +82,24 @@ static int int_fits(long long v, int bytes)
 
 /* ---- The input record ---------------------------------------------------------------------------- */
 
+/* Record rec of a direct-access unit; one past the end of the file is an error. */
+static int direct_record(kv_unit *up, long rec)
+{
+    kv_unit_direction(up, KV_OP_READ);
+    kv_rec_reserve(up, (size_t)up->recl + 1);
+    if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
+        fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
+        clearerr(up->fp);
+        kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number %ld", rec);
+        return 0;
+    }
+    up->rec_len = (size_t)up->recl;
+    up->rec_pos = 0;
+    up->drec = rec;
+    if (up->assocvar) *up->assocvar = rec + 1;
+    return 1;
+}
+
 int kv_read_record(kv_unit *up)
 {
     if (up->num == INTERNAL_UNIT) {
@@ -92,7 +110,7 @@ int kv_read_record(kv_unit *up)
         up->rec_pos = 0;
         return 1;
     }
-    if (up->direct) return 0;
+    if (up->direct) return direct_record(up, up->drec + 1);
     errno = 0;
     ssize_t n = getline(&up->rec, &up->rec_cap, up->fp);
     if (n < 0) {
@@ -112,10 +130,6 @@ int kv_read_record(kv_unit *up)
 static void next_record(kv_unit *up)
 {
     if (kv_read_record(up) || kv_stmt.failed) return;
-    if (up->direct) {
-        kv_fail(up, KV_IOS_EOR, "End of record");
-        return;
-    }
     if (up->num != INTERNAL_UNIT) up->endfile = 1;
     else up->ieof = 1;
     kv_fail(up, KV_IOS_END, "End of file");
@@ -422,18 +436,7 @@ int dreadf(int u, long rec, const char *fmt, const char *types, ...)
         kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access READ is not positive", rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
-    if (!kv_stmt.failed) {
-        kv_unit_direction(up, KV_OP_READ);
-        kv_rec_reserve(up, (size_t)up->recl + 1);
-        if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
-            fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
-            clearerr(up->fp);
-            kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");
-        }
-        up->rec_len = (size_t)up->recl;
-        up->rec_pos = 0;
-        if (up->assocvar) *up->assocvar = rec + 1;
-    }
+    if (!kv_stmt.failed) direct_record(up, rec);
     va_list ap;
     va_start(ap, types);
     if (!kv_stmt.failed) {

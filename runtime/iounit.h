@@ -131,6 +131,8 @@ typedef struct kv_unit {
     int revert_pending;       /* output: a reversion's new record not begun yet */
     int stmt;                 /* kv_stmtkind */
     int input_pending;        /* formatted READ whose trailing edits have not run yet */
+    long drec;                /* record number a formatted direct-access statement is at */
+    int dwrite_pending;       /* dwritef ran; its fseek_wrt completes the statement */
     kv_fcursor fc;
     long nchars;              /* UCHARS_RW */
     /* internal file */
@@ -184,6 +186,9 @@ int kv_last_recl_unit(void);
 int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
             const char *access, long recl, const char *position, int readonly);
 void kv_close(kv_unit *up, int delete_file);
+
+/* ---- direct.c ------------------------------------------------------------------------------- */
+int kv_direct_put(kv_unit *up, long rec, const char *buf);  /* a whole record, 0 on failure */
 
 /* ---- unformatted.c ------------------------------------------------------------------------- */
 void kv_unf_flush(kv_unit *up);          /* write the record a trailing "%+" left open */
