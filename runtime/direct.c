@@ -73,6 +73,7 @@ long sprtunf(char *buf, const char *types, ...)
 int kv_direct_put(kv_unit *up, long rec, const char *buf)
 {
     kv_unit_direction(up, KV_OP_WRITE);
+    up->recno = rec;
     errno = 0;
     if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
         fwrite(buf, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
@@ -111,6 +112,7 @@ int fseek_rd(FILE *fp, long pos, long recl, char *buf)
     kv_unit *up = kv_unit_of_stream(fp) ? kv_begin_stream(fp) : kv_begin(kv_last_recl_unit());
     if (!direct_ok(up, pos, recl)) return up->uerr;
     kv_unit_direction(up, KV_OP_READ);
+    up->recno = pos / recl + 1;
     if (fseek(up->fp, pos, SEEK_SET) != 0 || fread(buf, 1, (size_t)recl, up->fp) != (size_t)recl) {
         clearerr(up->fp);
         kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");

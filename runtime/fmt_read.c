@@ -86,6 +86,7 @@ static int int_fits(long long v, int bytes)
 static int direct_record(kv_unit *up, long rec)
 {
     kv_unit_direction(up, KV_OP_READ);
+    up->recno = rec;
     kv_rec_reserve(up, (size_t)up->recl + 1);
     if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
         fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
@@ -106,6 +107,7 @@ int kv_read_record(kv_unit *up)
         if (up->inext >= up->inrec) return 0;
         kv_rec_reserve(up, (size_t)up->ilen + 1);
         memcpy(up->rec, up->ibuf_in + (size_t)up->inext++ * (size_t)up->ilen, (size_t)up->ilen);
+        up->recno = up->inext;
         up->rec_len = (size_t)up->ilen;
         up->rec_pos = 0;
         return 1;
@@ -123,6 +125,7 @@ int kv_read_record(kv_unit *up)
     up->rec_len = (size_t)n;
     up->rec_pos = 0;
     up->nchars += n;
+    up->recno++;
     return 1;
 }
 

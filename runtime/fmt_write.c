@@ -146,6 +146,7 @@ static void rec_out(kv_unit *up, int last)
             kv_fail_errno(up, errno ? errno : EIO, "Cannot write");
     }
     up->nchars += (long)up->rec_len;
+    up->recno = up->direct ? up->drec : up->num == INTERNAL_UNIT ? up->inext : up->recno + 1;
     up->rec_len = up->rec_pos = 0;
     up->rec_dirty = 0;
 }
@@ -490,7 +491,7 @@ int dwritef(int u, long rec, const char *fmt, const char *types, ...)
 {
     kv_unit *up = kv_begin(u);
     up->dwrite_pending = 1;
-    up->drec = rec;
+    up->drec = up->recno = rec;
     if (!kv_stmt.failed && (!up->fp || !up->direct))
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Direct access data transfer to a unit not opened for DIRECT access");
     if (!kv_stmt.failed && rec < 1)

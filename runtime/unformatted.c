@@ -118,6 +118,7 @@ void kv_unf_flush(kv_unit *up)
         at += part;
         left -= part;
     } while (left > 0);
+    up->recno++;
     if (ferror(up->fp)) kv_fail_errno(up, EIO, "Cannot write");
     up->rec_len = 0;
 }
@@ -200,6 +201,7 @@ static int get_record(kv_unit *up)
         if ((size_t)(tail < 0 ? -(int64_t)tail : tail) != part) break;
         got++;
         if (m >= 0) {
+            up->recno++;
             last_read = (long)up->rec_len;
             return 1;
         }
