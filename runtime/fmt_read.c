@@ -302,7 +302,9 @@ void kv_read_finish(kv_unit *up)
     up->input_pending = 0;
     if (up->stmt != KV_ST_FREAD) return;
     up->stmt = KV_ST_NONE;
-    if (!kv_stmt.failed && up->num != INTERNAL_UNIT) advance(up, 1);
+    /* a direct-access READ's trailing '/' would only name records it does not read: the next
+     * statement, which runs this, must not fail on one past the end of the file */
+    if (!kv_stmt.failed && up->num != INTERNAL_UNIT && !up->direct) advance(up, 1);
 }
 
 /* ---- Items from the argument list ------------------------------------------------------------------ */

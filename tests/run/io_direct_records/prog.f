@@ -24,6 +24,10 @@ C     reversion also takes the next record
       READ (7, REC=9, FMT='(I3)') I
       READ (7, REC=10, FMT='(I3)') J
       PRINT '(2I3)', I, J
+C     a trailing '/' on the last record troubles neither that READ nor the next
+      READ (7, REC=10, FMT='(I3/)', IOSTAT=IOS) J
+      READ (7, REC=9, FMT='(I3)', IOSTAT=N) I
+      PRINT '(4I3)', IOS, J, N, I
       READ (7, REC=40, FMT='(A6)', IOSTAT=IOS) A
       PRINT '(A,I5)', 'REC PAST END', IOS
       CLOSE (7, STATUS='DELETE')
