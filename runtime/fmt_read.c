@@ -264,6 +264,12 @@ static void move(kv_unit *up, const kv_fnode *n)
     up->rec_pos = pos;
 }
 
+static void string_error(kv_unit *up, const kv_fnode *n)
+{
+    kv_fail(up, KV_IOS_FORMAT, "Constant string in input format\n%s\n%*s^", up->fc.f->src,
+            n->at + 1, "");
+}
+
 static const kv_fnode *advance(kv_unit *up, int at_end)
 {
     for (;;) {
@@ -271,10 +277,7 @@ static const kv_fnode *advance(kv_unit *up, int at_end)
         switch (kv_fstep(&up->fc, at_end, &n)) {
         case KV_EV_DATA: return n;
         case KV_EV_END: return NULL;
-        case KV_EV_STR:
-            kv_fail(up, KV_IOS_FORMAT, "Constant string in input format\n%s\n%*s^",
-                    up->fc.f->src, n->at + 1, "");
-            return NULL;
+        case KV_EV_STR: string_error(up, n); return NULL;
         case KV_EV_POS: move(up, n); break;
         case KV_EV_SLASH:
             for (int i = 0; i < n->rep && !kv_stmt.failed; i++) next_record(up);
@@ -294,6 +297,25 @@ static void get_item(kv_unit *up, const item *it)
     up->fc.items++;
     const kv_fnode *n = advance(up, 0);
     if (n) edit_item(up, n, it);
+}
+
+/* After a call's items: the edits before the next data descriptor, '/' or ':' run now when they
+ * need no record (positions; a string is an error), so that their error is this READ's even when
+ * the call was its last. The rest waits for the next item or for kv_read_finish. */
+static void settle(kv_unit *up)
+{
+    while (!kv_stmt.failed) {
+        kv_fcursor before = up->fc;
+        const kv_fnode *n;
+        int ev = kv_fstep(&up->fc, 1, &n);
+        if (ev == KV_EV_POS) {
+            move(up, n);
+            continue;
+        }
+        if (ev == KV_EV_STR) return string_error(up, n);
+        up->fc = before;
+        return;
+    }
 }
 
 /* The FORMAT's remaining edits after the last item of the READ. */
@@ -346,6 +368,7 @@ void kv_read_items(kv_unit *up, const char *types, va_list *ap)
             one(up, c, a, len);
         }
     }
+    if (!kv_stmt.failed) settle(up);
     if (kv_stmt.failed) {
         up->stmt = KV_ST_NONE;
         up->input_pending = 0;

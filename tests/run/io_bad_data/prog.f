@@ -1,5 +1,6 @@
 C     Bad data: a malformed INTEGER, REAL or LOGICAL field, a bad list-directed value, a missing
-C     record, a NAMELIST name the group lacks and a direct-access record past the end set IOSTAT
+C     record, a NAMELIST name the group lacks, a direct-access record past the end and a string
+C     in an input FORMAT set IOSTAT
 C     (positive for an error, -1 for the end) or take ERR= and END=; the last bad INTEGER has
 C     neither and stops the program with status 2.
       PROGRAM BADDAT
@@ -37,6 +38,15 @@ C     neither and stops the program with status 2.
       READ (11, REC=2, FMT='(A4)', IOSTAT=IOS) C
       PRINT '(A,L2)', 'DIRECT', IOS .GT. 0
       CLOSE (11, STATUS='DELETE')
+C     a string after the last item of a READ is that READ's error, not the next statement's
+      OPEN (12, FILE='baddat.end', STATUS='REPLACE')
+      WRITE (12, '(A)') ' 12 34'
+      REWIND 12
+      READ (12, '(I3,1X,''X'')', IOSTAT=IOS) I
+      PRINT '(A,I5,I3)', 'STRING', IOS, I
+      CLOSE (12, STATUS='DELETE')
+      READ (C, '(A1,T1,''Y'')', IOSTAT=IOS) C
+      PRINT '(A,I5)', 'INTERNAL STRING', IOS
       OPEN (10, FILE='baddat.tmp', STATUS='OLD')
       READ (10, '(I3)') I
       PRINT '(A)', 'NOT REACHED'
