@@ -70,10 +70,29 @@ long sprtunf(char *buf, const char *types, ...)
     return n;
 }
 
+int kv_direct_put(kv_unit *up, long rec, const char *buf)
+{
+    kv_unit_direction(up, KV_OP_WRITE);
+    up->recno = rec;
+    errno = 0;
+    if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
+        fwrite(buf, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
+        kv_fail_errno(up, errno ? errno : EIO, "Cannot write a direct access record");
+        return 0;
+    }
+    return 1;
+}
+
 int fseek_wrt(FILE *fp, long pos, long recl, const char *buf)
 {
     kv_unit *up = direct_unit(fp);
-    if (up->stmt != KV_ST_UWRITE) kv_begin(up->num);
+    if (up->dwrite_pending) {  /* the last record of a formatted WRITE: a '/' may have moved it */
+        up->dwrite_pending = 0;
+        if (kv_stmt.failed) return up->uerr;
+        pos = (up->drec - 1) * up->recl;
+    } else if (up->stmt != KV_ST_UWRITE) {
+        kv_begin(up->num);
+    }
     up->stmt = KV_ST_NONE;
     if (!direct_ok(up, pos, recl)) return up->uerr;
     if (up->readonly) {
@@ -81,11 +100,7 @@ int fseek_wrt(FILE *fp, long pos, long recl, const char *buf)
         return up->uerr;
     }
     if (up->form == KV_FORM_NONE) up->form = KV_FORM_UNF;
-    kv_unit_direction(up, KV_OP_WRITE);
-    if (fseek(up->fp, pos, SEEK_SET) != 0 || fwrite(buf, 1, (size_t)recl, up->fp) != (size_t)recl) {
-        kv_fail_errno(up, errno ? errno : EIO, "Cannot write a direct access record");
-        return up->uerr;
-    }
+    if (!kv_direct_put(up, pos / recl + 1, buf)) return up->uerr;
     last_written = recl;
     if (buf == up->ubuf) memset(up->ubuf, up->form == KV_FORM_FMT ? ' ' : 0, (size_t)recl);
     if (up->assocvar) *up->assocvar = pos / recl + 2;
@@ -97,6 +112,7 @@ int fseek_rd(FILE *fp, long pos, long recl, char *buf)
     kv_unit *up = kv_unit_of_stream(fp) ? kv_begin_stream(fp) : kv_begin(kv_last_recl_unit());
     if (!direct_ok(up, pos, recl)) return up->uerr;
     kv_unit_direction(up, KV_OP_READ);
+    up->recno = pos / recl + 1;
     if (fseek(up->fp, pos, SEEK_SET) != 0 || fread(buf, 1, (size_t)recl, up->fp) != (size_t)recl) {
         clearerr(up->fp);
         kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");

@@ -82,17 +82,37 @@ static int int_fits(long long v, int bytes)
 
 /* ---- The input record ---------------------------------------------------------------------------- */
 
+/* Record rec of a direct-access unit; one past the end of the file is an error. */
+static int direct_record(kv_unit *up, long rec)
+{
+    kv_unit_direction(up, KV_OP_READ);
+    up->recno = rec;
+    kv_rec_reserve(up, (size_t)up->recl + 1);
+    if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
+        fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
+        clearerr(up->fp);
+        kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number %ld", rec);
+        return 0;
+    }
+    up->rec_len = (size_t)up->recl;
+    up->rec_pos = 0;
+    up->drec = rec;
+    if (up->assocvar) *up->assocvar = rec + 1;
+    return 1;
+}
+
 int kv_read_record(kv_unit *up)
 {
     if (up->num == INTERNAL_UNIT) {
         if (up->inext >= up->inrec) return 0;
         kv_rec_reserve(up, (size_t)up->ilen + 1);
         memcpy(up->rec, up->ibuf_in + (size_t)up->inext++ * (size_t)up->ilen, (size_t)up->ilen);
+        up->recno = up->inext;
         up->rec_len = (size_t)up->ilen;
         up->rec_pos = 0;
         return 1;
     }
-    if (up->direct) return 0;
+    if (up->direct) return direct_record(up, up->drec + 1);
     errno = 0;
     ssize_t n = getline(&up->rec, &up->rec_cap, up->fp);
     if (n < 0) {
@@ -105,6 +125,7 @@ int kv_read_record(kv_unit *up)
     up->rec_len = (size_t)n;
     up->rec_pos = 0;
     up->nchars += n;
+    up->recno++;
     return 1;
 }
 
@@ -112,10 +133,6 @@ int kv_read_record(kv_unit *up)
 static void next_record(kv_unit *up)
 {
     if (kv_read_record(up) || kv_stmt.failed) return;
-    if (up->direct) {
-        kv_fail(up, KV_IOS_EOR, "End of record");
-        return;
-    }
     if (up->num != INTERNAL_UNIT) up->endfile = 1;
     else up->ieof = 1;
     kv_fail(up, KV_IOS_END, "End of file");
@@ -247,6 +264,12 @@ static void move(kv_unit *up, const kv_fnode *n)
     up->rec_pos = pos;
 }
 
+static void string_error(kv_unit *up, const kv_fnode *n)
+{
+    kv_fail(up, KV_IOS_FORMAT, "Constant string in input format\n%s\n%*s^", up->fc.f->src,
+            n->at + 1, "");
+}
+
 static const kv_fnode *advance(kv_unit *up, int at_end)
 {
     for (;;) {
@@ -254,10 +277,7 @@ static const kv_fnode *advance(kv_unit *up, int at_end)
         switch (kv_fstep(&up->fc, at_end, &n)) {
         case KV_EV_DATA: return n;
         case KV_EV_END: return NULL;
-        case KV_EV_STR:
-            kv_fail(up, KV_IOS_FORMAT, "Constant string in input format\n%s\n%*s^",
-                    up->fc.f->src, n->at + 1, "");
-            return NULL;
+        case KV_EV_STR: string_error(up, n); return NULL;
         case KV_EV_POS: move(up, n); break;
         case KV_EV_SLASH:
             for (int i = 0; i < n->rep && !kv_stmt.failed; i++) next_record(up);
@@ -279,13 +299,34 @@ static void get_item(kv_unit *up, const item *it)
     if (n) edit_item(up, n, it);
 }
 
+/* After a call's items: the edits before the next data descriptor, '/' or ':' run now when they
+ * need no record (positions; a string is an error), so that their error is this READ's even when
+ * the call was its last. The rest waits for the next item or for kv_read_finish. */
+static void settle(kv_unit *up)
+{
+    while (!kv_stmt.failed) {
+        kv_fcursor before = up->fc;
+        const kv_fnode *n;
+        int ev = kv_fstep(&up->fc, 1, &n);
+        if (ev == KV_EV_POS) {
+            move(up, n);
+            continue;
+        }
+        if (ev == KV_EV_STR) return string_error(up, n);
+        up->fc = before;
+        return;
+    }
+}
+
 /* The FORMAT's remaining edits after the last item of the READ. */
 void kv_read_finish(kv_unit *up)
 {
     up->input_pending = 0;
     if (up->stmt != KV_ST_FREAD) return;
     up->stmt = KV_ST_NONE;
-    if (!kv_stmt.failed && up->num != INTERNAL_UNIT) advance(up, 1);
+    /* a direct-access READ's trailing '/' would only name records it does not read: the next
+     * statement, which runs this, must not fail on one past the end of the file */
+    if (!kv_stmt.failed && up->num != INTERNAL_UNIT && !up->direct) advance(up, 1);
 }
 
 /* ---- Items from the argument list ------------------------------------------------------------------ */
@@ -327,6 +368,7 @@ void kv_read_items(kv_unit *up, const char *types, va_list *ap)
             one(up, c, a, len);
         }
     }
+    if (!kv_stmt.failed) settle(up);
     if (kv_stmt.failed) {
         up->stmt = KV_ST_NONE;
         up->input_pending = 0;
@@ -422,18 +464,7 @@ int dreadf(int u, long rec, const char *fmt, const char *types, ...)
         kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access READ is not positive", rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
-    if (!kv_stmt.failed) {
-        kv_unit_direction(up, KV_OP_READ);
-        kv_rec_reserve(up, (size_t)up->recl + 1);
-        if (fseek(up->fp, (rec - 1) * up->recl, SEEK_SET) != 0 ||
-            fread(up->rec, 1, (size_t)up->recl, up->fp) != (size_t)up->recl) {
-            clearerr(up->fp);
-            kv_fail(up, KV_IOS_BAD_OPTION, "Non-existing record number");
-        }
-        up->rec_len = (size_t)up->recl;
-        up->rec_pos = 0;
-        if (up->assocvar) *up->assocvar = rec + 1;
-    }
+    if (!kv_stmt.failed) direct_record(up, rec);
     va_list ap;
     va_start(ap, types);
     if (!kv_stmt.failed) {

@@ -86,7 +86,7 @@ static void rec_put(kv_unit *up, const char *s, size_t n)
     if (kv_stmt.failed) return;
     size_t end = up->rec_pos + n;
     if (up->rec_limit && end > up->rec_limit) {
-        kv_fail(up, KV_IOS_EOR, "End of record");
+        kv_fail(up, up->direct ? KV_IOS_DIRECT_EOR : KV_IOS_EOR, "End of record");
         return;
     }
     kv_rec_reserve(up, end);
@@ -125,16 +125,16 @@ void kv_rec_out(kv_unit *up, int last)
             kv_fail(up, KV_IOS_END, "End of file");
             return;
         }
-        if (!last && up->direct) {
-            kv_fail(up, KV_IOS_EOR, "End of record");
-            return;
-        }
         char *dst = up->num == INTERNAL_UNIT ? up->ibuf + (size_t)up->inext++ * (size_t)up->ilen
                                              : up->ubuf;
         size_t lim = up->rec_limit;
         size_t n = up->rec_len < lim ? up->rec_len : lim;
         memcpy(dst, up->rec, n);
         memset(dst + n, ' ', lim - n);
+        if (up->direct && !last) {  /* '/': this record is done, the next one follows */
+            if (!kv_direct_put(up, up->drec, up->ubuf)) return;
+            up->drec++;
+        }
     } else {
         if (!last || !up->fc.dollar) {
             kv_rec_reserve(up, up->rec_len + 1);
@@ -144,6 +144,7 @@ void kv_rec_out(kv_unit *up, int last)
             kv_fail_errno(up, errno ? errno : EIO, "Cannot write");
     }
     up->nchars += (long)up->rec_len;
+    up->recno = up->direct ? up->drec : up->num == INTERNAL_UNIT ? up->inext : up->recno + 1;
     up->rec_len = up->rec_pos = 0;
     up->rec_dirty = 0;
 }
@@ -487,6 +488,8 @@ int wrtfmt(int u, const char *types, ...)
 int dwritef(int u, long rec, const char *fmt, const char *types, ...)
 {
     kv_unit *up = kv_begin(u);
+    up->dwrite_pending = 1;
+    up->drec = up->recno = rec;
     if (!kv_stmt.failed && (!up->fp || !up->direct))
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Direct access data transfer to a unit not opened for DIRECT access");
     if (!kv_stmt.failed && rec < 1)

@@ -18,6 +18,7 @@ static void internal_write(char *buf, int len, int nrec, const char *fmt)
     up->inrec = nrec > 0 ? nrec : 0;
     up->ieof = 0;
     up->inext = 0;
+    up->recno = 0;
     up->rec_limit = (size_t)up->ilen;
     if (!buf) kv_fail(up, KV_IOS_BAD_UNIT, "Internal file has no storage");
     kv_write_begin(up, fmt);
@@ -31,6 +32,7 @@ static void internal_read(const char *buf, int len, int nrec, const char *fmt)
     up->inrec = buf && nrec > 0 ? nrec : 0;
     up->ieof = 0;
     up->inext = 0;
+    up->recno = 0;
     kv_read_begin(up, fmt);
     if (up->stmt == KV_ST_FREAD && !kv_read_record(up)) {
         up->ieof = 1;

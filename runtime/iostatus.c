@@ -87,13 +87,30 @@ kv_unit *kv_cont_stream(FILE *fp)
 
 const char *kv_unit_label(kv_unit *up, char *buf, size_t n)
 {
+    char rec[40] = "";
+    if (up->recno > 0) snprintf(rec, sizeof rec, ", record = %ld", up->recno);
     if (up->num == INTERNAL_UNIT)
-        snprintf(buf, n, "(unit = -1, file = 'internal')");
+        snprintf(buf, n, "(unit = -1, file = 'internal'%s)", rec);
     else if (up->num >= KV_BADSLOT)
         snprintf(buf, n, "(unit = ?)");
     else
-        snprintf(buf, n, "(unit = %d, file = '%s')", up->num, up->name ? up->name : "");
+        snprintf(buf, n, "(unit = %d, file = '%s'%s)", up->num, up->name ? up->name : "", rec);
     return buf;
+}
+
+static void print_error(kv_unit *up, const char *msg)
+{
+    char where[300];
+    fprintf(stderr, "At %s\nFortran runtime error: %s\n", kv_unit_label(up, where, sizeof where),
+            msg);
+    fflush(stderr);
+}
+
+void kv_report(kv_unit *up, const char *what, int err)
+{
+    char msg[400];
+    snprintf(msg, sizeof msg, "%s: %s", what, strerror(err));
+    print_error(up, msg);
 }
 
 /* The first error of a statement counts. Caught, it is left in UERR for the generated checks;
@@ -111,11 +128,8 @@ static void fail_text(kv_unit *up, int code, const char *msg)
         if (code > 0 && up->fp && up->num != INTERNAL_UNIT) clearerr(up->fp);
         return;
     }
-    char where[300];
     kv_flush_all();
-    fprintf(stderr, "At %s\nFortran runtime error: %s\n", kv_unit_label(up, where, sizeof where),
-            msg);
-    fflush(stderr);
+    print_error(up, msg);
     exit(2);
 }
 

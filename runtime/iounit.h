@@ -131,6 +131,9 @@ typedef struct kv_unit {
     int revert_pending;       /* output: a reversion's new record not begun yet */
     int stmt;                 /* kv_stmtkind */
     int input_pending;        /* formatted READ whose trailing edits have not run yet */
+    long drec;                /* record number a formatted direct-access statement is at */
+    long recno;               /* the record a message names: records since OPEN or REWIND */
+    int dwrite_pending;       /* dwritef ran; its fseek_wrt completes the statement */
     kv_fcursor fc;
     long nchars;              /* UCHARS_RW */
     /* internal file */
@@ -183,7 +186,10 @@ int kv_last_recl_unit(void);
 /* ---- open_close.c -------------------------------------------------------------------------- */
 int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
             const char *access, long recl, const char *position, int readonly);
-void kv_close(kv_unit *up, int delete_file);
+int kv_close(kv_unit *up, int delete_file, int at_end);  /* 0, or the errno of the flush */
+
+/* ---- direct.c ------------------------------------------------------------------------------- */
+int kv_direct_put(kv_unit *up, long rec, const char *buf);  /* a whole record, 0 on failure */
 
 /* ---- unformatted.c ------------------------------------------------------------------------- */
 void kv_unf_flush(kv_unit *up);          /* write the record a trailing "%+" left open */
@@ -200,6 +206,7 @@ void kv_hook_stream(FILE *fp, kv_unit *up); /* UFPr/UFPw: the statement that fp 
 void kv_hook_pending(FILE *fp, kv_unit *up); /* UFPr/UFPw: the receiving call decides */
 void kv_fail(kv_unit *up, int code, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 void kv_fail_errno(kv_unit *up, int err, const char *what);
+void kv_report(kv_unit *up, const char *what, int err);  /* the message alone, on stderr */
 void kv_set_lderr(int code);
 const char *kv_unit_label(kv_unit *up, char *buf, size_t n);
 

@@ -83,7 +83,7 @@ int kv_edit_int(char *buf, size_t size, long long v, const kv_edit *ed)
     int n = 0;
     unsigned long long mag = v < 0 ? 0ULL - (unsigned long long)v : (unsigned long long)v;
     if (v < 0) t[n++] = '-';
-    else if (ed->sign_plus) t[n++] = '+';
+    else if (ed->sign_plus && (v != 0 || ed->d != 0)) t[n++] = '+';  /* Iw.0 of zero: blanks */
     n += min_digits(t + n, mag, 10, ed->d);
     if (n == 0 && ed->w == 0) t[n++] = ' ';  /* I0.0 of zero */
     return fit(buf, t, n, ed->w, 0, 0);
@@ -96,6 +96,7 @@ int kv_edit_bits(char *buf, size_t size, unsigned long long v, int bytes, const 
     int room = ed->d > 0 ? ed->d + 72 : 72;
     char *t = buf + size - (size_t)room;
     int n = min_digits(t, v, base, ed->d);
+    if (n == 0 && ed->w == 0) t[n++] = ' ';  /* B0.0 of zero */
     return fit(buf, t, n, ed->w, 0, 0);
 }
 

@@ -154,7 +154,7 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
         return 0;
     }
     unsigned char blank_zero = up->blank_zero, pad_no = up->pad_no, del = up->delete_at_close;
-    if (up->fp) kv_close(up, 0);
+    if (up->fp) kv_close(up, 0, 0);
     FILE *fp;
     int ro = o.readonly;
     if (o.status == SCRATCH) {
@@ -185,6 +185,7 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
     up->recl = recl > 0 ? recl : 0;  /* sequential: the longest list-directed record */
     up->lastop = KV_OP_NONE;
     up->endfile = 0;
+    up->recno = 0;
     up->blank_zero = blank_zero;
     up->pad_no = pad_no;
     up->delete_at_close = del;
@@ -195,13 +196,23 @@ int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
 
 /* Finish the unit's record, flush, close the stream (never a standard one), delete the file
  * when asked (a SCRATCH file is gone already), and forget the connection. */
-void kv_close(kv_unit *up, int delete_file)
+/* A flush that fails (a full disk) is the statement's error, named by the unit and file; at
+ * the program's end it is reported and kv_close_all ends the program with status 2. */
+int kv_close(kv_unit *up, int delete_file, int at_end)
 {
     kv_unit_finish(up);
-    if (up->fp) fflush(up->fp);
-    if (up->fp && !up->preconn && up->num != INTERNAL_UNIT) fclose(up->fp);
+    errno = 0;
+    int err = up->fp && fflush(up->fp) != 0 ? (errno ? errno : EIO) : 0;
+    if (up->fp && !up->preconn && up->num != INTERNAL_UNIT && fclose(up->fp) != 0 && !err)
+        err = errno ? errno : EIO;
+    up->fp = NULL;
     if (delete_file && up->name && !up->scratch && !up->preconn) remove(up->name);
+    if (err && at_end) kv_report(up, "Cannot close", err);
+    else if (err) kv_fail_errno(up, err, "Cannot close");
+    int uerr = up->uerr;
     kv_unit_disconnect(up);
+    up->uerr = uerr;  /* for the CLOSE's IOSTAT */
+    return err;
 }
 
 int open_unit(int u, const char *file, const char *status, const char *form, const char *access,
@@ -236,8 +247,8 @@ int close_unit(int u, const char *status)
         kv_fail(up, KV_IOS_BAD_OPTION, "Can't KEEP a scratch file on CLOSE");
         return up->uerr;
     }
-    kv_close(up, del || up->delete_at_close);
-    return 0;
+    kv_close(up, del || up->delete_at_close, 0);
+    return up->uerr;
 }
 
 /* ---- The inline OPEN and CLOSE (the program fopen's and fclose's the stream itself) ---------- */
@@ -246,7 +257,7 @@ void ini_unitstru(int u, const char *file, const char *form, const char *access,
 {
     kv_unit *up = kv_unit_at(u);
     if (up->num >= KV_MAXUNITS) return;
-    if (up->fp && !up->preconn) kv_close(up, 0);
+    if (up->fp && !up->preconn) kv_close(up, 0, 0);
     kv_unit_disconnect(up);
     openspec o;
     parse_spec("", form, access, "", recl > 0 ? recl : 1, 0, &o);

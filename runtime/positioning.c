@@ -67,6 +67,7 @@ int bkspunit(int u)
         return up->uerr;
     }
     clearerr(up->fp);
+    if (up->recno > 0) up->recno--;
     return 0;
 }
 
@@ -99,6 +100,7 @@ void kv_ureset(int u)
     if (up->num >= KV_MAXUNITS && up->num != INTERNAL_UNIT) return;
     up->endfile = 0;
     up->lastop = KV_OP_NONE;
+    up->recno = 0;
     up->rec_len = up->rec_pos = 0;
     up->unf_open = 0;
     up->stmt = KV_ST_NONE;

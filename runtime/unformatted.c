@@ -118,6 +118,7 @@ void kv_unf_flush(kv_unit *up)
         at += part;
         left -= part;
     } while (left > 0);
+    up->recno++;
     if (ferror(up->fp)) kv_fail_errno(up, EIO, "Cannot write");
     up->rec_len = 0;
 }
@@ -188,13 +189,19 @@ static int get_record(kv_unit *up)
         size_t r = fread(&m, 1, 4, up->fp);
         if (r == 0 && got == 0 && up->rec_len == 0) return 0;
         if (r != 4) break;
-        size_t part = (size_t)(m < 0 ? -(int64_t)m : m);
-        kv_rec_reserve(up, up->rec_len + part + 1);
-        if (fread(up->rec + up->rec_len, 1, part, up->fp) != part) break;
-        up->rec_len += part;
-        if (fread(&tail, 1, 4, up->fp) != 4) break;
+        size_t part = (size_t)(m < 0 ? -(int64_t)m : m), left = part;
+        while (left > 0) {  /* in pieces: a corrupt length must not claim memory the file lacks */
+            size_t piece = left < 65536 ? left : 65536;
+            kv_rec_reserve(up, up->rec_len + piece + 1);
+            if (fread(up->rec + up->rec_len, 1, piece, up->fp) != piece) break;
+            up->rec_len += piece;
+            left -= piece;
+        }
+        if (left > 0 || fread(&tail, 1, 4, up->fp) != 4) break;
+        if ((size_t)(tail < 0 ? -(int64_t)tail : tail) != part) break;
         got++;
         if (m >= 0) {
+            up->recno++;
             last_read = (long)up->rec_len;
             return 1;
         }

@@ -173,19 +173,21 @@ static void flush_borrowed(void)
 
 void kv_close_all(void)
 {
+    int failed = 0;
     for (int i = 0; i < nused; i++) {
         kv_unit *up = slots[used[i]];
         if (!up->fp || up->num >= KV_MAXUNITS) continue;
         if (up->preconn) {
             kv_unit_finish(up);
             fflush(up->fp);
-        } else {
-            kv_close(up, up->delete_at_close);
+        } else if (kv_close(up, up->delete_at_close, 1)) {
+            failed = 1;
         }
     }
     flush_borrowed();
     fflush(stdout);
     fflush(stderr);
+    if (failed) _exit(2);  /* from the exit handlers too: the records did not all reach the file */
 }
 
 void kv_unit_disconnect(kv_unit *up)

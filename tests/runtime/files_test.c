@@ -205,7 +205,8 @@ static void direct_access(void)
     fseek_wrt(UFP(33), UOS(33, 2L), URECL(33), UBUF(33));
     IOCATCH();
     dwritef(33, 1L, "(A)", "%s \n", "abcdefgh");
-    CHECK_LONG(UERR(33), -2, "formatted record longer than RECL");
+    fseek_wrt(UFP(33), UOS(33, 1L), URECL(33), UBUF(33));
+    CHECK_LONG(UERR(33), 5015, "formatted record longer than RECL, after the record's write");
     dwritef(33, 1L, "(A)", "%s \n", "abcd");
     fseek_wrt(UFP(33), UOS(33, 1L), URECL(33), UBUF(33));
     dreadf(33, 2L, "(A)", "%C ", s, 10);

@@ -28,4 +28,14 @@ C     logical and character fields, literal text, slash and colon, reversion, an
   700 FORMAT (3F5.0, F6.1)
       WRITE(6,800) 'it''s', 12
   800 FORMAT (A, 3X, 'n=', I2.2, 4HHOLL)
+C     A minimum of zero digits writes zero as blanks, with SP as well; a minimum above zero
+C     keeps the sign
+      J = 0
+      K = 7
+      WRITE(6,900) J, K, J, J, K, -K, J, K
+  900 FORMAT (1X,SP,'(',I4.0,')(',I4.0,')',SS,'(',I4.0,')',
+     1        SP,3('(',I4.2,')'),'(',I0.0,')(',I1.0,')')
+      WRITE(6,910) J, K, J, K, J, K, J
+  910 FORMAT (1X,SP,2('(',B4.0,')(',O4.0,')'),'(',Z4.0,')(',Z4.0,')',
+     1        '(',B0.0,')')
       END

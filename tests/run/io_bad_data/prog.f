@@ -1,0 +1,54 @@
+C     Bad data: a malformed INTEGER, REAL or LOGICAL field, a bad list-directed value, a missing
+C     record, a NAMELIST name the group lacks, a direct-access record past the end and a string
+C     in an input FORMAT set IOSTAT
+C     (positive for an error, -1 for the end) or take ERR= and END=; the last bad INTEGER has
+C     neither and stops the program with status 2.
+      PROGRAM BADDAT
+      INTEGER I, J, IOS, N
+      REAL X
+      LOGICAL L
+      CHARACTER*4 C
+      NAMELIST /GRP/ N
+      OPEN (10, FILE='baddat.tmp', STATUS='REPLACE')
+      WRITE (10, '(A)') '1x3', '1.2.3', ' X ', '12a', ' 42',
+     1                  ' &GRP NOSUCH=1 /'
+      REWIND 10
+      READ (10, '(I3)', IOSTAT=IOS) I
+      PRINT '(A,L2)', 'INTEGER', IOS .GT. 0
+      READ (10, '(F6.0)', ERR=10) X
+      PRINT '(A)', 'NO ERR= ON REAL'
+   10 READ (10, '(L3)', IOSTAT=IOS) L
+      PRINT '(A,L2)', 'LOGICAL', IOS .GT. 0
+      READ (10, *, IOSTAT=IOS) I
+      PRINT '(A,L2)', 'LIST', IOS .GT. 0
+      READ (10, '(I3)') J
+      PRINT '(A,I3)', 'GOOD', J
+      N = 7
+      READ (10, GRP, IOSTAT=IOS)
+      PRINT '(A,L2,I3)', 'NAMELIST', IOS .GT. 0, N
+      CLOSE (10)
+      OPEN (12, FILE='baddat.end', STATUS='REPLACE')
+      READ (12, '(I3)', END=20) J
+      PRINT '(A)', 'NO END='
+   20 PRINT '(A)', 'END= TAKEN'
+      CLOSE (12, STATUS='DELETE')
+      OPEN (11, FILE='baddat.dat', ACCESS='DIRECT', RECL=4,
+     1      FORM='FORMATTED', STATUS='REPLACE')
+      WRITE (11, REC=1, FMT='(A4)') 'ONE'
+      READ (11, REC=2, FMT='(A4)', IOSTAT=IOS) C
+      PRINT '(A,L2)', 'DIRECT', IOS .GT. 0
+      CLOSE (11, STATUS='DELETE')
+C     a string after the last item of a READ is that READ's error, not the next statement's
+      OPEN (12, FILE='baddat.end', STATUS='REPLACE')
+      WRITE (12, '(A)') ' 12 34'
+      REWIND 12
+      READ (12, '(I3,1X,''X'')', IOSTAT=IOS) I
+      PRINT '(A,I5,I3)', 'STRING', IOS, I
+      CLOSE (12, STATUS='DELETE')
+      READ (C, '(A1,T1,''Y'')', IOSTAT=IOS) C
+      PRINT '(A,I5)', 'INTERNAL STRING', IOS
+      OPEN (10, FILE='baddat.tmp', STATUS='OLD')
+      READ (10, '(I3)') I
+      PRINT '(A)', 'NOT REACHED'
+      CLOSE (10, STATUS='DELETE')
+      END
