@@ -65,8 +65,10 @@ void gen_byref(const xnode *e, outbuf *ob) {
 // becomes two C arguments.
 static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
     if (name_without_args(e)) return procedure_name(e, ob);
-    if (cell->type != F_CHAR || cell->code == XN_ARGSTR) return gen_chrexpr(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
+    // A numeric dummy shares the CHARACTER data's storage: its address, no length.
+    if (cell->type != F_CHAR && cell->code != XN_ARGSTR && data) return gen_chraddr(e, ob);
+    if (cell->type != F_CHAR || cell->code == XN_ARGSTR) return gen_chrexpr(e, ob);
     if (data)
         gen_chraddr(e, ob);
     else
@@ -102,7 +104,6 @@ void gen_arg(const xnode *cell, outbuf *ob) {
         ob_putc('&', ob);
         return (void)ob_puts(cref(altret_temp(), 0), ob);
     }
-    if (e->code == XN_HOLL && e->type == F_CHAR) return gen_cstring(e->text, 0, ob);
     if (e->type == F_CHAR) return character_arg(cell, e, ob);
     gen_byref(e, ob);
     if (cell->type == F_CHAR && cell->code != XN_ARGSTR) stand_in_length(e, ob);

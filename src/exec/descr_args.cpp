@@ -8,6 +8,7 @@
 #include "expr/expr_links.h"
 #include "expr/xtree.h"
 #include "output/outbuf.h"
+#include "symbols/arrays.h"
 #include "symbols/symbol.h"
 #include "symbols/temps.h"
 
@@ -37,9 +38,14 @@ static char type_letter(int type, bool array) {
 static void array_count(const symbol *a, outbuf *ob) {
     const dataobj *d = sym_data(a);
     if (a->flags & SF_DUMMY) {
-        if (!d || (d->aflags & AF_VARBOUNDS))
-            error("%DESCR of an adjustable array not translated yet");
-        ob_puts(strf("(size_t)%d,", (int)d->nelem).c_str(), ob);
+        ob_puts("(size_t)", ob);
+        if (d && d->nelem > 0) {
+            ob_puts(strf("%d,", (int)d->nelem).c_str(), ob);
+            return;
+        }
+        ob_putc('(', ob);
+        nelem_text(a, ob);
+        ob_puts("),", ob);
     } else if (a->flags & SF_BYADDR) {
         ob_puts(strf("%ld,", (long)xlink.object_size(a)).c_str(), ob);
     } else {

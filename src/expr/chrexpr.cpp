@@ -12,6 +12,7 @@
 #include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
+#include "symbols/arrays.h"
 #include "symbols/temps.h"
 
 static bool member(const xnode *t) { return xn_has(t, XF_MEMBER); }
@@ -116,8 +117,7 @@ static long copy_len(const xnode *t)
     if (t->type == F_CHAR && data_leaf(t) && t->len >= 1 && t->len <= CHRLEN_MAX) {
         if (!xn_has(t, XF_WHOLE)) return t->len;
         const dataobj *d = sym_data(t->sym);
-        if (d && (d->aflags & (AF_VARBOUNDS | AF_INDEXED | AF_POINTER)))
-            error("CHARACTER array of variable size as a string operand not yet translated");
+        if (d && (d->aflags & (AF_VARBOUNDS | AF_INDEXED | AF_POINTER))) return 0;
         return (long)(d ? d->nelem : 1) * t->len;
     }
     if (t->code == XN_SUBSTR) {
@@ -137,7 +137,14 @@ void gen_ntstr(const xnode *t, outbuf *ob)
         return;
     }
     ob_puts("ntS(", ob);
-    if (t->type == F_CHAR) {
+    if (t->type == F_CHAR && data_leaf(t) && xn_has(t, XF_WHOLE)) {
+        // A whole array of variable size: its element count times the element length.
+        gen_chraddr(t, ob);
+        ob_puts(",(", ob);
+        nelem_text(t->sym, ob);
+        ob_puts(")*", ob);
+        outchln(t, ob);
+    } else if (t->type == F_CHAR) {
         gen_chraddr(t, ob);
         ob_putc(',', ob);
         outchln(t, ob);

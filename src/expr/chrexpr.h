@@ -66,3 +66,6 @@ int chr_const_len(const xnode *t);
 xnode *substr_len(const xnode *sub);
 xnode *chrlen_expr(const xnode *leaf);
 xnode *chrlen_sym(const symbol *s);
+// The storage of a CHARACTER name of known length in bytes: its length (or length expression),
+// one more for NUL-terminated storage.
+xnode *chrsize_expr(const symbol *s);

@@ -42,6 +42,16 @@ xnode *chrlen_expr(const xnode *leaf)
     return s->lenexpr ? copytree(s->lenexpr) : length_leaf(s->chrlen);
 }
 
+xnode *chrsize_expr(const symbol *s)
+{
+    bool fixed = s->flags & SF_FIXSTR;
+    if (!s->lenexpr) return length_text(strf(fixed ? "%u" : "%u+1", s->chrlen));
+    xnode *len = copytree(s->lenexpr);
+    if (fixed) return len;
+    xnode *paren = gen_operator(len) ? unode(XN_PAREN, len->type, len) : len;
+    return bnode(XN_ADD, paren, digit_leaf(1, F_INT2));
+}
+
 // The recorded length of the string a substring is taken of.
 static int string_len(const xnode *string)
 {

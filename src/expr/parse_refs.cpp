@@ -215,8 +215,9 @@ static xnode *argument_cell(arg_context &ac, xnode *e, int pass)
             type = F_INT4;
         }
     }
+    // A Hollerith constant passed to a procedure travels as CHARACTER data, its length with it.
+    if (e->code == XN_HOLL && s && s->cls != CL_INTRIN && s->cls != CL_SFUNC) type = e->type = F_CHAR;
     if (pass == XN_ARGREF && e->type == F_CHAR) pass = XN_ARGREFC;
-    if (e->code == XN_HOLL && s && s->type == F_SUBR) type = e->type = typ_default_int();
     if (s && s->cls == CL_INTRIN) {
         intrinsic_argument(ac, e, type);
         pass = XN_ARGVAL;

@@ -408,6 +408,7 @@ static bool char_format(const xnode *fmt)
 void io_fmtchk(xnode *fmt)
 {
     if (fmt->code == XN_NMLGRP || fmt->code == XN_LISTFMT || char_format(fmt)) return;
+    if (numeric_array_format(fmt)) return;
     if (fmt->code == XN_VAR && typ_is_int(fmt->type)) {
         if (!io_label_assigned(fmt->sym)) warn2("format integer variable should be ASSIGNed");
         return;

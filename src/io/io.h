@@ -133,6 +133,8 @@ std::string genfmt(const xnode *fmt);
 std::string io_record(const xnode *rec);      // "(long)" unless INTEGER*4
 std::string io_label(const xnode *label);     // a label's digits without a trailing L
 std::string io_expr(const xnode *t);          // an expression's C text
+std::string io_nelem(const symbol *s);        // an array's element count as C text
+bool numeric_array_format(const xnode *fmt);  // a whole numeric array holds the FORMAT
 std::string io_value(const xnode *item);      // an output item's value
 std::string io_address(const xnode *item);    // an input item's address
 std::string io_chrlen(const xnode *item);     // a CHARACTER item's length

@@ -9,6 +9,7 @@
 #include "io/io.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
+#include "symbols/arrays.h"
 
 bool io_const_int(const xnode *t, long *value)
 {
@@ -30,6 +31,14 @@ std::string io_expr(const xnode *t)
     no_breaks nb;
     ob_reset(Tempio);
     genexpr(t, 1, Tempio);
+    return ob_text(Tempio);
+}
+
+std::string io_nelem(const symbol *s)
+{
+    no_breaks nb;
+    ob_reset(Tempio);
+    nelem_text(s, Tempio);
     return ob_text(Tempio);
 }
 
@@ -107,11 +116,27 @@ std::string io_fp(const xnode *unit, char dir)
     return open + io_unit(unit) + ")";
 }
 
+bool numeric_array_format(const xnode *fmt)
+{
+    return fmt->code == XN_ARRAY && xn_has(fmt, XF_WHOLE) && !xn_has(fmt, XF_MEMBER) &&
+           fmt->type != F_CHAR && fmt->type != F_RECORD;
+}
+
+// A FORMAT held in a numeric array (Hollerith data, FORTRAN 66): its storage as a string.
+static std::string array_format(const xnode *fmt)
+{
+    const dataobj *d = sym_data(fmt->sym);
+    bool known = d && !(d->aflags & AF_VARBOUNDS) && d->nelem > 0;
+    std::string count = known ? strf("%ld", (long)d->nelem) : "(" + io_nelem(fmt->sym) + ")";
+    return "ntS((char*)" + io_expr(fmt) + "," + count + strf("*%d)", typ_size(fmt->type));
+}
+
 std::string genfmt(const xnode *fmt)
 {
     if (!fmt) return "\"\"";
     if (fmt->code == XN_LISTFMT) return "\"*\"";
     if (fmt->type == F_CHAR) return chr_operand(fmt);
+    if (numeric_array_format(fmt)) return array_format(fmt);
     if (fmt->code == XN_VAR && typ_is_int(fmt->type)) {
         if (opt_on(OPT_IO, 'z')) error("assigned variable formats aren't allowed w/IO=z option");
         format_used();

@@ -67,12 +67,13 @@ bool pointer_accessed(const symbol *s)
     return described || (s->flags & (SF_DUMMY | SF_BYADDR));
 }
 
+// A constant count as a number; adjustable bounds, allocatable and pointer arrays give the
+// count's C text.
 std::string array_count(const symbol *s)
 {
     const dataobj *d = sym_data(s);
-    if (!d || (d->aflags & AF_VARBOUNDS) || d->nelem < 1)
-        errorf("whole array %s of variable size in an I/O list is not translated yet", s->name);
-    return strf("%ld", (long)d->nelem);
+    if (d && !(d->aflags & AF_VARBOUNDS) && d->nelem > 0) return strf("%ld", (long)d->nelem);
+    return io_nelem(s);
 }
 
 unsigned input_flags() { return ios.continues ? TSF_CONTINUES_IN : 0; }
@@ -262,7 +263,8 @@ static void settle_format()
     ios.cformat = cformat_mode(xf.fmt, xf.input, xf.rewrite, xf.internal);
     bool ftmp = false;
     if (xf.fmt->code == XN_STR) ftmp = fmtcod(xf.fmt);
-    else if (xf.fmt->type != F_CHAR && xf.fmt->code != XN_VAR) ftmp = format_labelarg(xf.fmt);
+    else if (xf.fmt->type != F_CHAR && xf.fmt->code != XN_VAR && !numeric_array_format(xf.fmt))
+        ftmp = format_labelarg(xf.fmt);
     if (ftmp) ios.cformat = false;
     xf.fmt_text = ftmp ? "_ftmp" : genfmt(xf.fmt);
     if (ios.cformat && !xf.input) cfmt_begin(cformat_text(xf.fmt).c_str(), !xf.internal && !xf.rec);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "diag/diag.h"
+#include "expr/chrexpr.h"
+#include "expr/genexpr.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
@@ -85,9 +87,7 @@ static void write_char_size(const symbol *s, outbuf *ob)
         else ob_puts("UNKNOWN_CHARSIZ", ob);
         return;
     }
-    bool fixed = s->flags & SF_FIXSTR;
-    if (s->lenexpr) ulink.char_len_expr(s, !fixed, ob);
-    else ob_puts(strf(fixed ? "%u" : "%u+1", s->chrlen).c_str(), ob);
+    genexpr(chrsize_expr(s), 1, ob);
 }
 
 void write_char_brackets(const symbol *s, outbuf *ob)

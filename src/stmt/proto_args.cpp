@@ -184,6 +184,15 @@ prototype *record_of(const symbol *s)
     return s && s->cls == CL_PROC && !(s->flags & SF_DUMMY) ? (prototype *)s->obj : nullptr;
 }
 
+// The procedure's own record, else the record of its definition earlier in this C file.
+prototype *record_for_call(const symbol *s, bool &own)
+{
+    prototype *p = record_of(s);
+    own = p != nullptr;
+    if (p || !s || s->cls != CL_PROC || (s->flags & SF_DUMMY)) return p;
+    return proto_file_definition(s->name);
+}
+
 void learn(prototype *p, int argno, const xnode *cell, const xnode *e, arg_form f)
 {
     proto_slot now = learned_slot(cell, e, f);
@@ -213,12 +222,14 @@ bool proto_arg(symbol *proc, int argno, xnode *cell)
     xnode *e = cell_expr(cell);
     arg_form f = form_of(e);
     if (f == FM_PROC && e->code == XN_FUNC && opt_given(OPT_PRO)) passed_procedure(e->sym);
-    prototype *p = record_of(proc);
+    bool own;
+    prototype *p = record_for_call(proc, own);
     if (!p || (p->flags & PF_EMPTY)) return false;
     if (proto_fixed(p) && argno <= p->nargs && f != FM_NONE) {
         const proto_slot &a = p->args[argno - 1];
-        if (!opt_given(OPT_PRO)) form_error(a, cell, f, argno, proc);
-        if (!form_mismatch(a, cell, e, f)) type_check(a, e, f, argno, proc);
+        if (own && !opt_given(OPT_PRO)) form_error(a, cell, f, argno, proc);
+        // Against a definition only the types are reported: FORTRAN lets the forms differ.
+        if (!own || !form_mismatch(a, cell, e, f)) type_check(a, e, f, argno, proc);
     }
     if (learning(p)) {
         learn(p, argno, cell, e, f);
@@ -231,9 +242,12 @@ bool proto_arg(symbol *proc, int argno, xnode *cell)
 
 void proto_count(symbol *proc, int count)
 {
-    prototype *p = record_of(proc);
+    bool own;
+    prototype *p = record_for_call(proc, own);
     if (!p || (p->flags & PF_EMPTY)) return;
     if (proto_fixed(p)) {
+        // The C definition earlier in the file takes no other count.
+        if (p->nargs != count && !own) errorf("differing number of arguments in %s() call", proc->name);
         if (p->nargs != count) warn1f("differing number of arguments in %s() call", proc->name);
         return;
     }

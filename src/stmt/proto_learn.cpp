@@ -1,6 +1,9 @@
 // src/stmt/proto_learn.cpp - -PRO: a routine's prototype learned from its own argument list at
 // END, with by-value slots for the scalars it never stores into, checked against what calls and
-// earlier prototypes said.
+// earlier prototypes said; without -PRO, the records of the routines the C file defined so far.
+#include <string>
+#include <unordered_map>
+
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "stmt/prototypes.h"
@@ -39,6 +42,31 @@ static proto_slot dummy_slot(const entry_point *ep, const symbol *s)
     a.addr_type = (uint8_t)own_type(s);
     return a;
 }
+
+static std::unordered_map<std::string, prototype> file_definitions;
+
+void proto_note_definition(const entry_point *ep)
+{
+    prototype &p = file_definitions[ep->proc->name];
+    p = prototype{};
+    p.name = ep->proc->name;
+    for (int k = 0; k < ep->count; ++k) {
+        proto_slot a = dummy_slot(ep, ep->args[k]);
+        if ((a.word & PA_BYVAL) && slot_type(a) != F_CHAR) a.word = a.addr_type;
+        p.args.push_back(a);
+    }
+    p.nargs = (uint8_t)ep->count;
+    int result = ep->proc->type ? typ_promote(ep->proc->type) : F_SUBR;
+    p.flags = (uint16_t)(PF_ARGINFO | PF_DEF | result);
+}
+
+prototype *proto_file_definition(const char *name)
+{
+    auto it = file_definitions.find(name);
+    return it == file_definitions.end() ? nullptr : &it->second;
+}
+
+void reset_file_definitions() { file_definitions.clear(); }
 
 void proto_passed(prototype *p)
 {

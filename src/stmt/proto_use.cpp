@@ -67,6 +67,7 @@ void proto_end_routine()
     for (int i = 0; i < ue.count; ++i) {
         proto_use(ue.ep[i]->proc, true);
         if (opt_given(OPT_PRO)) proto_learn_definition(ue.ep[i]);
+        else proto_note_definition(ue.ep[i]);
     }
 }
 

@@ -90,6 +90,12 @@ void proto_use(symbol *proc, bool definition);
 void proto_end_routine();
 // -PRO: the record of one entry point from the routine's own argument list.
 void proto_learn_definition(const entry_point *ep);
+// Without -PRO: the routines this C file defined so far, each from its own argument list (every
+// argument by address). Their C definitions are prototypes the calls after them must fit, so the
+// calls are checked and converted against these records when no prototype file has the name.
+void proto_note_definition(const entry_point *ep);
+prototype *proto_file_definition(const char *name);
+void reset_file_definitions();  // start of a C file
 // -PRO: the procedure is passed as an argument; its by-value slots become by-address.
 void proto_passed(prototype *p);
 // One argument of a call (argno 1-based): checked against the slot, converted to its pass

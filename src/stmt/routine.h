@@ -114,6 +114,3 @@ void end_statement();
 void c_line(int delta, const std::string &text);
 // The C line of a statement: its text, then end_statement (trailing comment or newline).
 void c_stmt_line(int delta, const std::string &text);
-
-// A statement whose translation is not built yet: a clear error rather than silence.
-[[noreturn]] void not_yet_translated(const char *what);

@@ -13,6 +13,7 @@
 #include "input/reader.h"
 #include "io/io.h"
 #include "output/outbuf.h"
+#include "stmt/prototypes.h"
 #include "stmt/routine.h"
 #include "stmt/routine_parts.h"
 #include "stmt/stmt_comments.h"
@@ -32,10 +33,6 @@
 #include "symbols/temps.h"
 #include "symbols/typestmt.h"
 
-void not_yet_translated(const char *what) {
-    errorf("%s statements are not translated yet", what);
-}
-
 static bool in_executable_part() { return rt.first_exec_seen; }
 
 void file_start() {
@@ -52,6 +49,7 @@ void file_start() {
     install_do_links();
     while (cs.top > 0) cs_pop();
     fst = file_state{};
+    reset_file_definitions();
     fst.base_indent = opt_on(OPT_CT, 'n') ? 1 : 0;
     fst.file_name = current_file_name() ? current_file_name() : "";
     runu.named_blockdata_in_file = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diag/diag.h"
+#include "expr/genexpr.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/units.h"
@@ -29,7 +30,7 @@ static bool is_function_value(const symbol *s)
 static void write_length(const symbol *s, outbuf *ob)
 {
     if (s->chrlen == CHRLEN_ASSUMED) ob_puts(is_function_value(s) ? "CHRFUNC_SIZ" : "UNKNOWN_CHARSIZ", ob);
-    else if (s->lenexpr) ulink.char_len_expr(s, false, ob);
+    else if (s->lenexpr) genexpr(s->lenexpr, 1, ob);
     else ob_puts(strf("%u", s->chrlen).c_str(), ob);
 }
 

@@ -7,11 +7,10 @@
 static proto_view no_proto(const symbol *) { return {}; }
 static proto_arg_view no_proto_arg(const symbol *, int) { return {}; }
 static bool no_proto_arglist(const symbol *, outbuf *) { return false; }
-static void char_len_stub(const symbol *, bool, outbuf *) { not_yet_translated("CHARACTER length expression"); }
 static bool no_globalref(const symbol *) { return false; }
 
 static constexpr unit_links stand_ins = {
-    no_proto,     no_proto_arg,    no_proto_arglist, char_len_stub,
+    no_proto,     no_proto_arg,    no_proto_arglist,
     no_globalref, write_stmt_text, return_assign};
 
 // Constant-initialised, so modules may install their links during static initialisation.

@@ -64,9 +64,6 @@ struct unit_links {
     proto_arg_view (*proto_arg)(const symbol *proc, int position);
     // Prototypes: writes a locally declared procedure's prototype argument list; false if none.
     bool (*proto_arglist)(const symbol *proc, outbuf *ob);
-    // Character expressions: the length of a CHARACTER name written with a length expression
-    // (its lenexpr); with `storage`, one more for the NUL of a NUL-terminated string.
-    void (*char_len_expr)(const symbol *s, bool storage, outbuf *ob);
     // CALL (VAX): the name is declared GLOBALREF.
     bool (*is_globalref)(const symbol *s);
     // I/O: translates one WRITE statement given as FORTRAN text (after the keyword) into ob.

@@ -9,8 +9,15 @@
 #include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 
+bool assumed_size(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    return d && d->dims && d->ndims > 0 && d->dims->upper[0] && d->dims->upper[0]->code == XN_STAR;
+}
+
 void nelem_text(const symbol *s, outbuf *ob)
 {
+    if (assumed_size(s)) errorf("assumed-size array %s used whole: its size is not known", s->name);
     if (descriptor_array(s)) {
         ob_puts(("NELEM_" + std::string(cref(s, 1))).c_str(), ob);
         return;

@@ -63,8 +63,11 @@ void descriptor_access(symbol *s);
 xnode *elem_count_tree(const symbol *s);
 
 // ---- Sizes and offsets (array_sizes.cpp) --------------------------------------------------------
-// The element count as C text: NELEM_NAME for descriptor arrays, else the count tree's text.
+// The element count as C text: NELEM_NAME for descriptor arrays, else the count tree's text;
+// an assumed-size array has none ("assumed-size array %s used whole: its size is not known").
 void nelem_text(const symbol *s, outbuf *ob);
+// The last dimension's upper bound is '*'.
+bool assumed_size(const symbol *s);
 // Elements times the CHARACTER length (plus one per element for NUL-terminated CHARACTER), and
 // that times the element's size in bytes. A dummy or an array reached through a macro has no
 // known size: internal warning and 1.

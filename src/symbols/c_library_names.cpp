@@ -5,9 +5,8 @@
 #include <unordered_set>
 
 // Functions and objects of the headers the generated C includes (ISO C and the POSIX and BSD
-// names glibc adds by default), and the run-time library's own global names that read like
-// FORTRAN names. FORTRAN keywords and intrinsic names are absent: they never reach C as
-// procedures of this spelling.
+// names glibc adds by default), and every global name of the run-time library. FORTRAN
+// keywords and intrinsic names are absent: they never reach C as procedures of this spelling.
 static const std::unordered_set<std::string_view> c_library_names = {
     // stdio.h
     "remove", "rename", "tmpfile", "tmpnam", "fclose", "fflush", "fopen", "freopen", "setbuf",
@@ -41,10 +40,65 @@ static const std::unordered_set<std::string_view> c_library_names = {
     "nearbyint", "nextafter", "nexttoward", "pow", "remainder", "remquo", "rint", "round",
     "scalbln", "scalbn", "tgamma", "trunc", "fabs", "gamma", "j0", "j1", "jn", "y0", "y1", "yn",
     "finite", "drem", "significand", "isinf", "isnan", "signgam", "scalb",
-    // the run-time library
-    "f77ini", "clos_units", "writef", "readf", "wrtfmt", "readfmt", "fscanld", "sscanld",
-    "lsprintf", "open_unit", "close_unit", "posdif", "iposdif", "fnint", "ipow", "powi",
-    "istrstr", "itochr", "sitochr", "gextini", "pause_chr", "strpad", "endfil", "bkspunit",
+    // the run-time library: every global name libkvrt.a defines (nm -g --defined-only)
+    "Ird_aseqbeg", "Ird_seqbeg", "Iwrt_aseqbeg", "Iwrt_seqbeg", "STR1", "_spec_fp", "acos_",
+    "acosf_", "aimag", "aimag_", "altkey", "asin_", "asinf_", "atan2_", "atan2f_", "atan_",
+    "atanf_", "bbclr", "bbits", "bbset", "bkspunit", "blk_data", "blkdata0", "blkdata1", "blkdata2",
+    "blkdata3", "blkdata4", "bshft", "bshftc", "btest", "btest_", "cabs_", "cadd", "ccos_", "cdiv",
+    "ceq", "cexp_", "cfabs", "cfabs_", "cfadd", "cfcos", "cfcos_", "cfdiv", "cfeq", "cfexp",
+    "cfexp_", "cflog", "cflog_", "cfmul", "cfneg", "cfpow", "cfpowf", "cfsin", "cfsin_", "cfsqrt",
+    "cfsqrt_", "cfsub", "cftoc", "cftof", "cftoi", "cftold", "cftosi", "clog_", "clos_units",
+    "close_unit", "cmul", "cneg", "conjg", "conjg_", "cos_", "cosf_", "cosh_", "coshf_", "csin_",
+    "csqrt_", "csub", "ctocf", "ctof", "ctoi", "ctold", "ctosi", "dconjg", "dconjg_", "debug_fp",
+    "dimag", "dimag_", "dprod", "dprodf", "dprodf_", "dreadf", "dwritef", "endfil", "exp_", "expf_",
+    "f77ini", "f_badgoto", "f_concat", "f_strcmp", "f_strncpy", "f_subscpy", "fabs_", "fabsf_",
+    "fchrlcpy", "fchrncpy", "fcpyncat", "fmaxi", "fmaxs", "fmini", "fmins", "fmod_", "fmodf_",
+    "fnint", "fnint_", "fnintf", "fnintf_", "fprtunf", "fscanld", "fscanunf", "fseek_rd",
+    "fseek_wrt", "ftoc", "ftocf", "gextini", "h7_rotat", "h7_shift", "ialtkey", "ibclr", "ibclr_",
+    "ibits", "ibits_", "ibset", "ibset_", "ichar", "indxfscanunf", "indxopen_unit", "indxreadf",
+    "ini_chrtmp", "ini_unitstru", "inqu_acc", "inqu_blank", "inqu_dir", "inqu_existu", "inqu_fmt",
+    "inqu_form", "inqu_name", "inqu_named", "inqu_opened", "inqu_seq", "inqu_unf", "inqu_unit",
+    "iposdif", "iposdif_", "ipow", "ishft", "ishft_", "ishftc", "ishftc_", "isign", "isign_",
+    "istrstr", "istrstr_", "itocf", "itochr", "itodc", "kv_alloc", "kv_argc", "kv_argv",
+    "kv_arithif", "kv_begin", "kv_begin_stream", "kv_cabs", "kv_ccos", "kv_cexp", "kv_clog",
+    "kv_close", "kv_close_all", "kv_cont_stream", "kv_cpow", "kv_cpowf", "kv_csin", "kv_csqrt",
+    "kv_descr", "kv_descrs", "kv_docntd", "kv_docntf", "kv_docnti", "kv_docntq", "kv_dummy_stream",
+    "kv_edit_bits", "kv_edit_int", "kv_edit_need", "kv_edit_real", "kv_fail", "kv_fail_errno",
+    "kv_flush_all", "kv_fmt_get", "kv_fmt_in_use", "kv_fmt_missing", "kv_fmt_readable",
+    "kv_fmt_text", "kv_fmt_writable", "kv_fmtr", "kv_fstart", "kv_fstep", "kv_hook_pending",
+    "kv_hook_stream", "kv_iarithif", "kv_io_init", "kv_iocatch", "kv_iposdif8", "kv_ipow",
+    "kv_ipow8", "kv_isign8", "kv_last_recl_unit", "kv_ld_blanks", "kv_ld_comma", "kv_ld_item",
+    "kv_ld_more", "kv_ld_peek", "kv_ld_read", "kv_ld_real", "kv_ld_reset", "kv_max8", "kv_min8",
+    "kv_mod8", "kv_nofmt", "kv_open", "kv_powid", "kv_powif", "kv_powiq", "kv_read_begin",
+    "kv_read_finish", "kv_read_int", "kv_read_items", "kv_read_logical", "kv_read_real",
+    "kv_read_record", "kv_realloc", "kv_rec_reserve", "kv_ring_take", "kv_sarithif", "kv_set_lderr",
+    "kv_stmt", "kv_store_chars", "kv_store_int", "kv_strlcpy", "kv_tnext", "kv_typp", "kv_ubuf",
+    "kv_ubuf_room", "kv_uchars", "kv_ueof", "kv_uerrp", "kv_ufname", "kv_ufp", "kv_ufpp", "kv_ufpr",
+    "kv_ufpw", "kv_unf_flush", "kv_unf_store", "kv_unf_target", "kv_unf_unpack", "kv_unf_value",
+    "kv_unit_anon", "kv_unit_at", "kv_unit_connect_default", "kv_unit_count", "kv_unit_direction",
+    "kv_unit_disconnect", "kv_unit_exists", "kv_unit_finish", "kv_unit_label", "kv_unit_of_stream",
+    "kv_unit_valid", "kv_uos", "kv_upreopen", "kv_urecl", "kv_ureclw", "kv_ureset",
+    "kv_write_begin", "kv_write_items", "labs_", "len_unfdprt", "len_unfdscan", "len_unfprt",
+    "len_unfscan", "lge", "lgt", "lle", "llt", "log10_", "log10f_", "log_", "logf_", "lsprintf",
+    "max", "maxfi", "maxfs", "memerr", "min", "minfi", "minfs", "mod", "mod_", "nSTR", "ndx_delete",
+    "ndxfscanunf", "ndxopen_unit", "ndxreadf", "nint", "nint_", "nintf", "nintf_", "not", "ntS",
+    "ntSpad", "open_sequnit", "open_unit", "pause_chr", "posdif", "posdif_", "posdiff", "posdiff_",
+    "powi", "prep_fn", "qabs", "qabs_", "qacos", "qacos_", "qasin", "qasin_", "qatan", "qatan2",
+    "qatan2_", "qatan_", "qcos", "qcos_", "qcosh", "qcosh_", "qexp", "qexp_", "qlog", "qlog10",
+    "qlog10_", "qlog_", "qsin", "qsin_", "qsinh", "qsinh_", "qsqrt", "qsqrt_", "qtan", "qtan_",
+    "qtanh", "qtanh_", "readf", "readfmt", "readnamelist", "rec_unlock", "rel_chrtmp", "rel_delete",
+    "reprtunf", "reset_unit", "rewritef", "sabs", "sabs_", "sbclr", "sbclr_", "sbits", "sbits_",
+    "sbset", "sbset_", "sbtest", "sbtest_", "scanlderr", "setu_action", "setu_assocvar",
+    "setu_blank", "setu_blocksize", "setu_crrgcntl", "setu_defaultfilespec", "setu_dispose",
+    "setu_pad", "setu_recordtype", "sign", "sign_", "signf", "signf_", "sin_", "sinf_", "sinh_",
+    "sinhf_", "sipow", "sitocf", "sitochr", "sitodc", "smax", "smin", "smod", "smod_", "snint",
+    "snint_", "snintf", "snintf_", "sposdif", "sposdif_", "sprtunf", "sqrt_", "sqrtf_", "sscanld",
+    "sscanunf", "sshft", "sshft_", "sshftc", "sshftc_", "ssign", "ssign_", "strini", "strpad",
+    "tan_", "tanf_", "tanh_", "tanhf_", "trunc_", "truncf_", "unit_s", "vcpyncat", "vfmax",
+    "vfmaxi", "vfmaxs", "vfmin", "vfmini", "vfmins", "vmax", "vmaxfi", "vmaxfs", "vmin", "vminfi",
+    "vminfs", "vopen_unit", "vsmax", "vsmin", "writef", "wrt90namelist", "wrtfmt", "wrtnamelist",
+    // macros of the run-time headers
+    "cabs", "ccos", "cexp", "clog", "cpow", "cpowf", "csin", "csqrt", "globalref", "iand", "ieor", "ior", "strlcpy",
 };
 
 bool clashes_with_c_library(const char *name)
