@@ -38,6 +38,7 @@ static void start(kv_unit *up, int caught, int failed)
     kv_stmt.caught = caught;
     kv_stmt.failed = failed;
     kv_stmt.up = up;
+    up->dwrite_pending = 0;  /* a formatted direct WRITE's fseek_wrt never came */
     if (failed) return;
     if (up->input_pending) kv_read_finish(up);
     if (!kv_stmt.failed) up->uerr = 0;

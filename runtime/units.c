@@ -179,7 +179,11 @@ void kv_close_all(void)
         if (!up->fp || up->num >= KV_MAXUNITS) continue;
         if (up->preconn) {
             kv_unit_finish(up);
-            fflush(up->fp);
+            errno = 0;
+            if (fflush(up->fp) != 0 || (up->fp != stdin && ferror(up->fp))) {  /* a full disk */
+                kv_report(up, "Cannot write", errno ? errno : EIO);
+                failed = 1;
+            }
         } else if (kv_close(up, up->delete_at_close, 1)) {
             failed = 1;
         }

@@ -133,6 +133,25 @@ static int stopped(const err_row *r, char *err, size_t n)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/* PRINT to standard output on a full disk: the end of the program finds it and stops with 2 */
+static void full_standard_output(void)
+{
+    char err[IO_TEXT];
+    fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(ERRS, "w", stderr) || !freopen("/dev/full", "w", stdout)) _exit(99);
+        writef(STDOUT_UNIT, "(A)", "%s \n", "lost");
+        exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    io_slurp(ERRS, err, sizeof err);
+    CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 2 &&
+              strstr(err, "Fortran runtime error: Cannot write: No space left on device"),
+          "standard output on /dev/full: status %d, stderr \"%s\"", status, err);
+}
+
 int main(int argc, char *argv[])
 {
     f77ini(argc, argv);
@@ -144,6 +163,7 @@ int main(int argc, char *argv[])
         int status = stopped(r, err, sizeof err);
         CHECK(status == 2 && strstr(err, r->message), "row %zu: status %d, stderr \"%s\"", k, status, err);
     }
+    full_standard_output();
     remove(PATH);
     remove(ERRS);
     remove("errors_test.dat");
