@@ -41,7 +41,9 @@ static int null_call() {
 static const intr_subroutine *intrinsic_subroutine(const char *name) {
     const symbol *s = lookup(name);
     if (s && s->cls != CL_NONE) return nullptr;
-    return intr_find_subroutine(name);
+    const intr_subroutine *sub = intr_find_subroutine(name);
+    if (!sub) intr_note_gated(name);
+    return sub;
 }
 
 // CALL of an intrinsic subroutine: its library function, with the arguments left out passed

@@ -91,6 +91,12 @@ const char *intr_subroutine_cname(const intr_subroutine *sub, const xnode *args)
 // with a null address for each argument left out (and a length 0 for a CHARACTER one).
 xnode *intr_subroutine_args(const intr_subroutine *sub, xnode *args);
 
+// The -FX letter of a section the options leave out that knows the name; 0 for none.
+char intr_gated_option(const char *name);
+// The warning and note for a name called as an external that is an intrinsic function or
+// subroutine under other options; nothing for any other name.
+void intr_note_gated(const char *name);
+
 // ---- The table (intrinsic_registry.cpp) ----------------------------------------------------------
 // Start of the run, after the macro files: registers the built-in sections. A faulty table ends
 // the run.

@@ -24,7 +24,10 @@ bool intr_lookup(symbol *s)
         return true;
     }
     intr_specific *f = intr_find_specific(s->name);
-    if (!f) return false;
+    if (!f) {
+        intr_note_gated(s->name);
+        return false;
+    }
     intr_classify(s, f);
     if (s->type == F_NONE || s->type == F_GENERIC)
         s->type = f->rtype;

@@ -1,11 +1,14 @@
 // src/expr/intrinsic_subroutines.cpp - the intrinsic subroutines that a CALL reaches in the
 // run-time library (DATE_AND_TIME, CPU_TIME, MVBITS, GETARG, ...): their library names and
 // the argument lists completed for the arguments left out.
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "diag/diag.h"
 #include "expr/intrinsic.h"
 #include "expr/xtree.h"
+#include "options/options.h"
 #include "options/settings.h"
 
 namespace {
@@ -61,6 +64,18 @@ bool intr_subroutine_gated(const char *name)
 {
     const intr_subroutine *r = row_of(name);
     return r && left_out(r);
+}
+
+void intr_note_gated(const char *name)
+{
+    char letter = intr_gated_option(name);
+    if (!letter && intr_subroutine_gated(name)) letter = 'm';
+    if (!letter) return;
+    std::string shown = name;
+    if (!shown.empty() && shown.back() == '_') shown.pop_back();   // ior_, iand_
+    for (char &c : shown) c = (char)toupper((unsigned char)c);
+    warn1_needing(shown + " is an intrinsic only with other options: called as an external", shown,
+                  strf("-%s=%c", option_table[OPT_FX].opt_name, letter));
 }
 
 const char *intr_subroutine_cname(const intr_subroutine *sub, const xnode *args)

@@ -5,6 +5,7 @@
 // Columns: generic, specific name, C text ("" writes nothing, null the specific name), result
 // type, argument type, argument count, inline (a cast or macro). Rows of one generic share the
 // count and the inline flag, except that a count of 1 may stand among rows of "one or two".
+#include <cstring>
 #include <iterator>
 
 #include "expr/intrinsic.h"
@@ -367,6 +368,28 @@ template <size_t N> constexpr intr_section section(const intr_row (&rows)[N], bo
 }
 
 }  // namespace
+
+char intr_gated_option(const char *name)
+{
+    struct gated {
+        intr_section rows;
+        char letter;
+    };
+    bool int2 = opts.default_int_bytes == 2;
+    const gated sections[] = {
+        {int2 ? section(milspec2_rows) : section(milspec4_rows), 'm'},
+        {section(complex16_rows), 'z'},
+        {section(real16_rows), 'q'},
+    };
+    for (const gated &g : sections) {
+        if (opt_on(OPT_FX, g.letter)) continue;
+        for (size_t k = 0; k < g.rows.count; k++) {
+            const intr_row &r = g.rows.rows[k];
+            if ((r.name && strcmp(r.name, name) == 0) || (r.generic && strcmp(r.generic, name) == 0)) return g.letter;
+        }
+    }
+    return 0;
+}
 
 int intr_sections(intr_section out[6])
 {
