@@ -71,3 +71,14 @@ LOGICAL16 sbtest(short i, long pos) { return test_bit(i, pos, 16); }
 /* Harris .SHIFT. and .ROTAT. operators on INTEGER*4: left for n > 0, right for n < 0. */
 long h7_shift(long v, long n) { return shift(v, n, 32); }
 long h7_rotat(long v, long n) { return rotate(v, n, 32, 32); }
+
+/* MVBITS: len bits of from starting at frompos replace the bits of to starting at topos; a
+ * field that does not fit in 32 bits leaves to as it is. */
+void kv_mvbits(const Int_4 *from, const Int_4 *frompos, const Int_4 *len, Int_4 *to,
+               const Int_4 *topos) {
+    Int_4 n = *len, fp = *frompos, tp = *topos;
+    if (n < 0 || fp < 0 || tp < 0 || fp + n > 32 || tp + n > 32) return;
+    uint32_t field = ones(n);
+    uint32_t bits = ((uint32_t)*from >> fp) & field;
+    *to = (Int_4)(int32_t)(((uint32_t)*to & ~(field << tp)) | bits << tp);
+}

@@ -36,6 +36,10 @@ char *fchrlcpy(char *dst, int dlen, const char *src, int slen) {
     return dst;
 }
 
+void kv_store_text(char *dst, int dlen, const char *text) {
+    if (dst) fchrlcpy(dst, dlen, text, (int)strlen(text));
+}
+
 char *fchrncpy(char *dst, int n, const char *src) {
     store_padded(dst, length(n), src);
     return dst;

@@ -1,7 +1,13 @@
-/* runtime/chrintrinsics.c - ICHAR and INDEX. */
+/* runtime/chrintrinsics.c - ICHAR, INDEX and LEN_TRIM. */
 #include "kvrt.h"
 
 int ichar(const char *s) { return (unsigned char)s[0]; }
+
+Int_4 kv_len_trim(const char *s) {
+    size_t n = strlen(s);
+    while (n > 0 && s[n - 1] == ' ') n--;
+    return (Int_4)n;
+}
 
 /* 1-based position of the first t[0..tlen) in s[0..slen), or 0; an empty t is at 1. */
 static long find(const char *s, size_t slen, const char *t, size_t tlen) {

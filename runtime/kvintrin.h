@@ -6,7 +6,8 @@
  * arguments by address, as any FORTRAN function does. COMPLEX intrinsics are in complx.h.
  *
  * Contents: 1 end markers of argument lists, 2 REAL, 3 INTEGER*4, 4 INTEGER*2, 5 MAX and MIN,
- * 6 CHARACTER, 7 MIL-STD-1753 bit functions, 8 REAL*16, 9 intrinsics passed as arguments.
+ * 6 CHARACTER, 7 MIL-STD-1753 bit functions, 8 REAL*16, 9 intrinsics passed as arguments,
+ * 10 numeric inquiry functions, 11 clocks and dates, 12 g77 functions and subroutines.
  */
 #ifndef KVINTRIN_H
 #define KVINTRIN_H
@@ -102,6 +103,7 @@ short vminfs(double a, double b, ...);
 /* ---- 6. CHARACTER (NUL-terminated, blank-padded operands) ------------------------------ */
 
 int ichar(const char *s);                    /* code of the first character, 0..255 */
+Int_4 kv_len_trim(const char *s);            /* LEN_TRIM, LNBLNK: length without trailing blanks */
 long istrstr(const char *s, const char *t);  /* INDEX: 1-based position of t in s, or 0 */
 LOGICAL16 lge(const char *a, const char *b); /* ASCII comparisons */
 LOGICAL16 lgt(const char *a, const char *b);
@@ -129,6 +131,9 @@ short sbits(short i, long pos, long len);
 short sbset(short i, long pos);
 short sbclr(short i, long pos);
 LOGICAL16 sbtest(short i, long pos);
+/* CALL MVBITS(from, frompos, len, to, topos): bits frompos.. of from into topos.. of to. */
+void kv_mvbits(const Int_4 *from, const Int_4 *frompos, const Int_4 *len, Int_4 *to,
+               const Int_4 *topos);
 byte bshft(byte i, long n);
 byte bshftc(byte i, long n, long size);
 byte bbits(byte i, long pos, long len);
@@ -237,5 +242,68 @@ longdbl qsinh_(longdbl *x);
 longdbl qcosh_(longdbl *x);
 longdbl qtanh_(longdbl *x);
 longdbl qatan2_(longdbl *y, longdbl *x);
+
+/* ---- 10. Numeric inquiry functions ----------------------------------------------------- */
+
+/* The argument only names a type and is not evaluated. REAL*4 and REAL*8 are IEEE binary32
+ * and binary64; integers are two's complement. */
+#define KV_EPSILON_R4(x) 0x1p-23F
+#define KV_EPSILON_R8(x) 0x1p-52
+#define KV_TINY_R4(x) 0x1p-126F
+#define KV_TINY_R8(x) 0x1p-1022
+#define KV_HUGE_R4(x) 0x1.fffffep127F
+#define KV_HUGE_R8(x) 0x1.fffffffffffffp1023
+#define KV_HUGE_I1(x) ((byte)127)
+#define KV_HUGE_I2(x) ((short)32767)
+#define KV_HUGE_I4(x) 2147483647L
+#define KV_DIGITS_I1(x) 7L
+#define KV_DIGITS_I2(x) 15L
+#define KV_DIGITS_I4(x) 31L
+#define KV_DIGITS_R4(x) 24L
+#define KV_DIGITS_R8(x) 53L
+#define KV_RADIX(x) 2L
+#define KV_RANGE_I1(x) 2L
+#define KV_RANGE_I2(x) 4L
+#define KV_RANGE_I4(x) 9L
+#define KV_RANGE_R4(x) 37L
+#define KV_RANGE_R8(x) 307L
+#define KV_PRECISION_R4(x) 6L
+#define KV_PRECISION_R8(x) 15L
+#define KV_MAXEXPONENT_R4(x) 128L
+#define KV_MAXEXPONENT_R8(x) 1024L
+#define KV_MINEXPONENT_R4(x) (-125L)
+#define KV_MINEXPONENT_R8(x) (-1021L)
+#define KV_BIT_SIZE_I1(x) ((byte)8)
+#define KV_BIT_SIZE_I2(x) ((short)16)
+#define KV_BIT_SIZE_I4(x) 32L
+
+/* ---- 11. Clocks and dates -------------------------------------------------------------- */
+
+/* CHARACTER arguments are an address and a length, filled blank-padded without a NUL; an
+ * argument left out arrives as a null address. */
+/* CALL DATE_AND_TIME([date] [, time] [, zone] [, values]): ccyymmdd, hhmmss.sss, +hhmm and
+ * year, month, day, minutes from UTC, hour, minute, second, millisecond. */
+void kv_date_and_time(char *date, int date_l, char *time, int time_l, char *zone, int zone_l,
+                      Int_4 *values);
+void kv_cpu_time(float *t);   /* CALL CPU_TIME(t): processor seconds, REAL */
+void kv_cpu_time8(double *t); /* the same for DOUBLE PRECISION t */
+/* CALL SYSTEM_CLOCK([count] [, rate] [, max]): milliseconds, wrapping after max. */
+void kv_system_clock(Int_4 *count, Int_4 *rate, Int_4 *max);
+double kv_second(void); /* SECOND(): processor seconds */
+Int_4 kv_time(void);    /* TIME(): seconds since 1970 */
+
+/* ---- 12. g77 functions and subroutines ------------------------------------------------- */
+
+/* RAND(flag), IRAND(flag): the next number of the library's generator; flag 1 restarts it,
+ * any flag but 0 and 1 seeds it first. RAND is in [0, 1), IRAND in 0..2147483646. */
+double kv_rand(Int_4 flag);
+Int_4 kv_irand(Int_4 flag);
+void kv_srand(const Int_4 *seed); /* CALL SRAND(seed) */
+Int_4 kv_iargc(void);             /* IARGC(): the count of command-line arguments */
+void kv_getarg(const Int_4 *n, char *arg, int arg_l); /* CALL GETARG(n, arg); 0: the program */
+void kv_getenv(const char *name, int name_l, char *value, int value_l); /* blanks if unset */
+void kv_system(const char *cmd, int cmd_l, Int_4 *status); /* CALL SYSTEM(cmd [, status]) */
+void kv_flush(const Int_4 *unit); /* CALL FLUSH([unit]): every unit's pending output */
+void kv_exit(const Int_4 *status); /* CALL EXIT([status]): units closed, status 0 if left out */
 
 #endif

@@ -166,6 +166,7 @@ char *vcpyncat(char *dst, int n, ...);
 char *f_strncpy(char *dst, const char *src, int n);  /* NUL-terminated target, NUL at n */
 char *kv_strlcpy(char *dst, const char *src, int n); /* the same: n characters, NUL at n */
 char *fchrlcpy(char *dst, int dlen, const char *src, int slen); /* fixed to fixed */
+void kv_store_text(char *dst, int dlen, const char *text); /* NUL-terminated to fixed; dst may be null */
 char *fchrncpy(char *dst, int n, const char *src);              /* into n fixed characters */
 char *f_subscpy(char *s, int first0, int last0, int slen, const char *src); /* S(i:j) = src */
 void strini(char *s, int len); /* len blanks, NUL at len */

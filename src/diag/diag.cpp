@@ -103,6 +103,12 @@ void note_options_needed(const std::string &form) {
 
 void drop_options_note() { pending_note.clear(); }
 
+void warn1_needing(const std::string &msg, const std::string &form, const std::string &needed) {
+    if (opts.warning_level <= 0) return;
+    warn1(msg);
+    out("NOTE: " + form + " needs " + needed + "\n");
+}
+
 static void counted_error(const std::string &msg) {
     positioned("%cERROR: %s\n", msg);
     out(pending_note);

@@ -66,6 +66,9 @@ void errorf_continue(const char *fmt, const char *a, const char *b = "");
 // option the form needs ("NOTE: COMPLEX*16 needs -FX=s and -FX=z"; forms: options_needed).
 void note_options_needed(const std::string &form);
 [[noreturn]] void error_needing(const std::string &msg, const std::string &form);
+// A form taken otherwise than the options named would take it: the warning (level 1) and the
+// note naming them ("NOTE: MVBITS needs -FX=m").
+void warn1_needing(const std::string &msg, const std::string &form, const std::string &needed);
 // A new statement begins: a note armed for the last one and not used is dropped.
 void drop_options_note();
 

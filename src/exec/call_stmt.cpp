@@ -6,6 +6,7 @@
 #include "exec/calls.h"
 #include "expr/expr_links.h"
 #include "expr/genexpr.h"
+#include "expr/intrinsic.h"
 #include "expr/parser.h"
 #include "input/token.h"
 #include "options/settings.h"
@@ -35,11 +36,36 @@ static int null_call() {
     return 1;
 }
 
+// The intrinsic subroutine a name calls: not when the routine knows the name otherwise (a dummy
+// argument, EXTERNAL, a function).
+static const intr_subroutine *intrinsic_subroutine(const char *name) {
+    const symbol *s = lookup(name);
+    if (s && s->cls != CL_NONE) return nullptr;
+    const intr_subroutine *sub = intr_find_subroutine(name);
+    if (!sub) intr_note_gated(name);
+    return sub;
+}
+
+// CALL of an intrinsic subroutine: its library function, with the arguments left out passed
+// as null addresses.
+static int intrinsic_call(const intr_subroutine *sub) {
+    xnode *args = parse_args(nullptr);
+    const char *cname = intr_subroutine_cname(sub, args);
+    args = intr_subroutine_args(sub, args);
+    newline_indent(0, Hold);
+    ob_puts(cname, Hold);
+    gen_arglist(args->code == XN_NOARGS ? nullptr : args, Hold);
+    ob_putc(';', Hold);
+    end_statement();
+    return 0;
+}
+
 // X3.9-1978 15.6: CALL sub [([a [,a]...])]
 int call_stmt() {
     char tok[TOKEN_BUF_SIZE];
     if (next_token(tok) != TK_NAME) error("expecting subr name");
     if (strcmp(tok, "_nulsub_") == 0) return null_call();
+    if (const intr_subroutine *sub = intrinsic_subroutine(tok)) return intrinsic_call(sub);
     symbol *s = subroutine(tok);
     altret_reset();
     xnode *call = fnode(s, parse_args(s));

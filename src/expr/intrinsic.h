@@ -25,9 +25,10 @@ enum : uint8_t {
     IA_POINTER = 22,   // a pointer
 };
 
-// Argument counts besides 1..124.
+// Argument counts besides 0..124 (0: the call is written with empty parentheses).
 enum : uint8_t {
     IN_ONE_OR_TWO = 125,   // one or two; a second argument 0 is supplied
+    IN_NONE_OR_ONE = 126,  // none or one; a missing argument is supplied as 0
     IN_TWO_OR_MORE = 127,  // two or more; more than two call the "v" form with an end marker
 };
 
@@ -39,7 +40,7 @@ struct intr_specific {
                           // the call becomes its parenthesised argument list
     uint8_t rtype;        // result type
     uint8_t atype;        // the type of every argument (or IA_ARRAY, IA_POINTER)
-    uint8_t nargs : 7;    // 1..124, IN_ONE_OR_TWO, IN_TWO_OR_MORE
+    uint8_t nargs : 7;    // 0..124, IN_ONE_OR_TWO, IN_NONE_OR_ONE, IN_TWO_OR_MORE
     uint8_t inln : 1;     // a cast or macro: never passed as an argument, no -CT=f suffix
     intr_specific *hnext; // next in the same bucket of the specific names
     intr_specific *gnext; // next specific of the same generic
@@ -65,11 +66,36 @@ struct intr_row {
 struct intr_section {
     const intr_row *rows;
     size_t count;
+    bool yields;   // a generic or specific name the macro files defined keeps their definition
 };
 
 // ---- The built-in sections (intrinsic_table.cpp) -------------------------------------------------
 // The sections the options choose, in the order they are registered; returns their count.
-int intr_sections(intr_section out[5]);
+int intr_sections(intr_section out[6]);
+
+// ---- Intrinsic subroutines (intrinsic_subroutines.cpp) ---------------------------------------
+struct intr_subroutine {
+    const char *name;     // as tokenized
+    const char *cname;    // the library function
+    const char *cname8;   // the one for a DOUBLE PRECISION first argument, or null
+    const char *params;   // one letter per argument: c CHARACTER, p any other; upper case: required
+    bool milspec;         // known only with -FX=m
+};
+// The intrinsic subroutine of a called name under the current options, or null.
+const intr_subroutine *intr_find_subroutine(const char *name);
+// True when the name is an intrinsic subroutine that the current options leave out.
+bool intr_subroutine_gated(const char *name);
+// The library function a CALL with the argument cells `args` reaches.
+const char *intr_subroutine_cname(const intr_subroutine *sub, const xnode *args);
+// The cells `args` (or an XN_NOARGS leaf) checked against the subroutine's count and completed
+// with a null address for each argument left out (and a length 0 for a CHARACTER one).
+xnode *intr_subroutine_args(const intr_subroutine *sub, xnode *args);
+
+// The -FX letter of a section the options leave out that knows the name; 0 for none.
+char intr_gated_option(const char *name);
+// The warning and note for a name called as an external that is an intrinsic function or
+// subroutine under other options; nothing for any other name.
+void intr_note_gated(const char *name);
 
 // ---- The table (intrinsic_registry.cpp) ----------------------------------------------------------
 // Start of the run, after the macro files: registers the built-in sections. A faulty table ends

@@ -49,6 +49,10 @@ void outintrns(const xnode *n, outbuf *ob)
     bool single = f->atype == F_REAL;
     bool suffixed = opt_on(OPT_CT, 'f') && !f->inln && single && !casts(f);
     if (suffixed) ob_putc('f', ob);
+    if (f->nargs == 0) {
+        ob_puts("()", ob);
+        return;
+    }
     if (args) {
         xlink.write_arglist(args, ob);
         return;

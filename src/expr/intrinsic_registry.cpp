@@ -3,6 +3,8 @@
 // consistency checks of every generic's list.
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <strings.h>
 
 #include "diag/diag.h"
@@ -142,12 +144,31 @@ static bool register_row(const intr_row &r)
     return ok;
 }
 
+// The generics of a yielding section that give way: each with a name (its own or a specific's)
+// that the table held before the section.
+static std::set<std::string> yielded_generics(const intr_section &sec)
+{
+    std::set<std::string> names;
+    for (size_t k = 0; k < sec.count; k++) {
+        const intr_row &r = sec.rows[k];
+        bool taken = (r.generic && intr_find_generic(r.generic)) || (r.name && intr_find_specific(r.name));
+        if (taken) names.insert(r.generic ? r.generic : r.name);
+    }
+    return names;
+}
+
 void intr_init()
 {
-    intr_section sections[5];
+    intr_section sections[6];
     int n = intr_sections(sections);
     bool ok = true;
-    for (int i = 0; i < n; i++)
-        for (size_t k = 0; k < sections[i].count; k++) ok = register_row(sections[i].rows[k]) && ok;
+    for (int i = 0; i < n; i++) {
+        std::set<std::string> yielded;
+        if (sections[i].yields) yielded = yielded_generics(sections[i]);
+        for (size_t k = 0; k < sections[i].count; k++) {
+            const intr_row &r = sections[i].rows[k];
+            if (!yielded.count(r.generic ? r.generic : r.name)) ok = register_row(r) && ok;
+        }
+    }
     if (!ok) ini_error("intrinsic init: table error");
 }

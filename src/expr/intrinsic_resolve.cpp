@@ -24,7 +24,10 @@ bool intr_lookup(symbol *s)
         return true;
     }
     intr_specific *f = intr_find_specific(s->name);
-    if (!f) return false;
+    if (!f) {
+        intr_note_gated(s->name);
+        return false;
+    }
     intr_classify(s, f);
     if (s->type == F_NONE || s->type == F_GENERIC)
         s->type = f->rtype;
@@ -118,6 +121,7 @@ static void complete_args(const intr_specific *f, xnode *n)
     }
     if (count > INTR_MAX_ARGS - 1) limit_error_at("too many arguments");
     bool fits = count == f->nargs || (f->nargs == IN_ONE_OR_TWO && count == 2) ||
+                (f->nargs == IN_NONE_OR_ONE && count == 1) ||
                 (f->nargs == IN_TWO_OR_MORE && count >= 2);
     if (!fits) error("number of intrinsic funct args differs with definition");
     if (f->nargs != IN_TWO_OR_MORE || count == 2) return;
@@ -127,12 +131,23 @@ static void complete_args(const intr_specific *f, xnode *n)
     n->right = unode(XN_VARARGS, f->atype, args);
 }
 
+// A call with empty parentheses: a specific of no arguments, or one of none or one that gets
+// its argument 0; null when the call keeps no argument list.
+static xnode *no_arguments(const symbol *s)
+{
+    const intr_specific *f = s->type == F_GENERIC ? nullptr : (const intr_specific *)s->obj;
+    if (f && f->nargs == IN_NONE_OR_ONE) return argnode(XN_ARGVAL, digit_leaf(0, F_INT4));
+    if (!f || f->nargs != 0) error("intrinsic funct call missing args");
+    return nullptr;
+}
+
 xnode *intr_call(symbol *s, xnode *args)
 {
     xnode *first = args && args->code != XN_NOARGS ? args : nullptr;
     for (const xnode *cell = first; cell; cell = cell->right)
         if (!cell->left) error("intrinsic funct call missing args");
-    if (!first) error("intrinsic funct call missing args");
+    if (!first && !(first = args = no_arguments(s)))
+        return lnode(XN_INTRIN, ((const intr_specific *)s->obj)->rtype, s->obj);
     int g = typ_widen(first->type);
     const intr_specific *f = choose_specific(s, g, first);
     xnode *n = lnode(XN_INTRIN, f->rtype, f);

@@ -1,9 +1,11 @@
 // src/expr/intrinsic_table.cpp - the built-in rows of the intrinsic table, in sections chosen by
-// the default INTEGER type and by -FX=m (MIL-STD-1753), -FX=z (COMPLEX*16) and -FX=q (REAL*16).
+// the default INTEGER type and by -FX=m (MIL-STD-1753), -FX=z (COMPLEX*16) and -FX=q (REAL*16),
+// and the numeric inquiry, Fortran 90 and g77 functions that every run knows.
 //
 // Columns: generic, specific name, C text ("" writes nothing, null the specific name), result
 // type, argument type, argument count, inline (a cast or macro). Rows of one generic share the
 // count and the inline flag, except that a count of 1 may stand among rows of "one or two".
+#include <cstring>
 #include <iterator>
 
 #include "expr/intrinsic.h"
@@ -256,6 +258,7 @@ constexpr intr_row complex16_rows[] = {
     {"dcmplx", NO, "ftoc", C16, R8, N12, IL},
     {"dcmplx", NO, "cftoc", C16, C8, 1, IL},
     {"dcmplx", NO, "", C16, C16, 1, IL},
+    {NO, "dreal", "ctof", R8, C16, 1, IL},
     {"abs", "cdabs", "cabs", R8, C16, 1, CALL},
     {NO, "dimag", NO, R8, C16, 1, CALL},
     {NO, "dconjg", NO, C16, C16, 1, CALL},
@@ -265,7 +268,7 @@ constexpr intr_row complex16_rows[] = {
     {"sin", "cdsin", "csin", C16, C16, 1, CALL},
     {"cos", "cdcos", "ccos", C16, C16, 1, CALL},
 };
-static_assert(std::size(complex16_rows) == 17);
+static_assert(std::size(complex16_rows) == 18);
 
 constexpr intr_row real16_rows[] = {
     {"real", "snglq", "(float)", R4, R16, 1, IL},
@@ -297,16 +300,104 @@ constexpr intr_row real16_rows[] = {
 };
 static_assert(std::size(real16_rows) == 26);
 
-template <size_t N> constexpr intr_section section(const intr_row (&rows)[N]) { return {rows, N}; }
+// Numeric inquiry functions and the Fortran 90 and g77 functions that old code calls; none can
+// be passed as an argument. The inquiry functions are macros of kvintrin.h giving constants (the
+// argument is never evaluated);
+// the functions of no argument and of none or one carry a count of 0 and IN_NONE_OR_ONE.
+constexpr uint8_t N0 = 0, N01 = IN_NONE_OR_ONE;
+constexpr intr_row inquiry_rows[] = {
+    {"epsilon", NO, "KV_EPSILON_R4", R4, R4, 1, IL},
+    {"epsilon", NO, "KV_EPSILON_R8", R8, R8, 1, IL},
+    {"tiny", NO, "KV_TINY_R4", R4, R4, 1, IL},
+    {"tiny", NO, "KV_TINY_R8", R8, R8, 1, IL},
+    {"huge", NO, "KV_HUGE_I1", I1, I1, 1, IL},
+    {"huge", NO, "KV_HUGE_I2", I2, I2, 1, IL},
+    {"huge", NO, "KV_HUGE_I4", I4, I4, 1, IL},
+    {"huge", NO, "KV_HUGE_R4", R4, R4, 1, IL},
+    {"huge", NO, "KV_HUGE_R8", R8, R8, 1, IL},
+    {"digits", NO, "KV_DIGITS_I1", I4, I1, 1, IL},
+    {"digits", NO, "KV_DIGITS_I2", I4, I2, 1, IL},
+    {"digits", NO, "KV_DIGITS_I4", I4, I4, 1, IL},
+    {"digits", NO, "KV_DIGITS_R4", I4, R4, 1, IL},
+    {"digits", NO, "KV_DIGITS_R8", I4, R8, 1, IL},
+    {"radix", NO, "KV_RADIX", I4, I1, 1, IL},
+    {"radix", NO, "KV_RADIX", I4, I2, 1, IL},
+    {"radix", NO, "KV_RADIX", I4, I4, 1, IL},
+    {"radix", NO, "KV_RADIX", I4, R4, 1, IL},
+    {"radix", NO, "KV_RADIX", I4, R8, 1, IL},
+    {"range", NO, "KV_RANGE_I1", I4, I1, 1, IL},
+    {"range", NO, "KV_RANGE_I2", I4, I2, 1, IL},
+    {"range", NO, "KV_RANGE_I4", I4, I4, 1, IL},
+    {"range", NO, "KV_RANGE_R4", I4, R4, 1, IL},
+    {"range", NO, "KV_RANGE_R8", I4, R8, 1, IL},
+    {"range", NO, "KV_RANGE_R4", I4, C8, 1, IL},
+    {"precision", NO, "KV_PRECISION_R4", I4, R4, 1, IL},
+    {"precision", NO, "KV_PRECISION_R8", I4, R8, 1, IL},
+    {"precision", NO, "KV_PRECISION_R4", I4, C8, 1, IL},
+    {"maxexponent", NO, "KV_MAXEXPONENT_R4", I4, R4, 1, IL},
+    {"maxexponent", NO, "KV_MAXEXPONENT_R8", I4, R8, 1, IL},
+    {"minexponent", NO, "KV_MINEXPONENT_R4", I4, R4, 1, IL},
+    {"minexponent", NO, "KV_MINEXPONENT_R8", I4, R8, 1, IL},
+    {"bit_size", NO, "KV_BIT_SIZE_I1", I1, I1, 1, IL},
+    {"bit_size", NO, "KV_BIT_SIZE_I2", I2, I2, 1, IL},
+    {"bit_size", NO, "KV_BIT_SIZE_I4", I4, I4, 1, IL},
+    {NO, "len_trim", "kv_len_trim", I4, CH, 1, IL},
+    {NO, "lnblnk", "kv_len_trim", I4, CH, 1, IL},
+    {"erf", "erf", NO, R4, R4, 1, IL},
+    {"erf", "derf", "erf", R8, R8, 1, IL},
+    {"erfc", "erfc", NO, R4, R4, 1, IL},
+    {"erfc", "derfc", "erfc", R8, R8, 1, IL},
+    {"besj0", "besj0", "j0", R4, R4, 1, IL},
+    {"besj0", "dbesj0", "j0", R8, R8, 1, IL},
+    {"besj1", "besj1", "j1", R4, R4, 1, IL},
+    {"besj1", "dbesj1", "j1", R8, R8, 1, IL},
+    {"besy0", "besy0", "y0", R4, R4, 1, IL},
+    {"besy0", "dbesy0", "y0", R8, R8, 1, IL},
+    {"besy1", "besy1", "y1", R4, R4, 1, IL},
+    {"besy1", "dbesy1", "y1", R8, R8, 1, IL},
+    {NO, "second", "kv_second", R4, I4, N0, IL},
+    {NO, "iargc", "kv_iargc", I4, I4, N0, IL},
+    {NO, "time", "kv_time", I4, I4, N0, IL},
+    {NO, "rand", "kv_rand", R4, I4, N01, IL},
+    {NO, "irand", "kv_irand", I4, I4, N01, IL},
+};
+
+template <size_t N> constexpr intr_section section(const intr_row (&rows)[N], bool yields = false)
+{
+    return {rows, N, yields};
+}
 
 }  // namespace
 
-int intr_sections(intr_section out[5])
+char intr_gated_option(const char *name)
+{
+    struct gated {
+        intr_section rows;
+        char letter;
+    };
+    bool int2 = opts.default_int_bytes == 2;
+    const gated sections[] = {
+        {int2 ? section(milspec2_rows) : section(milspec4_rows), 'm'},
+        {section(complex16_rows), 'z'},
+        {section(real16_rows), 'q'},
+    };
+    for (const gated &g : sections) {
+        if (opt_on(OPT_FX, g.letter)) continue;
+        for (size_t k = 0; k < g.rows.count; k++) {
+            const intr_row &r = g.rows.rows[k];
+            if ((r.name && strcmp(r.name, name) == 0) || (r.generic && strcmp(r.generic, name) == 0)) return g.letter;
+        }
+    }
+    return 0;
+}
+
+int intr_sections(intr_section out[6])
 {
     bool int2 = opts.default_int_bytes == 2;
     int n = 0;
     out[n++] = section(common_rows);
     out[n++] = int2 ? section(int2_rows) : section(int4_rows);
+    out[n++] = section(inquiry_rows, true);
     if (opt_on(OPT_FX, 'm')) out[n++] = int2 ? section(milspec2_rows) : section(milspec4_rows);
     if (opt_on(OPT_FX, 'z')) out[n++] = section(complex16_rows);
     if (opt_on(OPT_FX, 'q')) out[n++] = section(real16_rows);

@@ -276,9 +276,9 @@ static xnode *one_argument(arg_context &ac)
     return cell;
 }
 
-static xnode *no_arguments(symbol *s)
+// An intrinsic's call decides for itself whether it may have none (intr_call).
+static xnode *no_arguments()
 {
-    if (s && s->cls == CL_INTRIN) error("intrinsic funct call missing args");
     return lnode(XN_NOARGS, 0, nullptr);
 }
 
@@ -288,11 +288,11 @@ xnode *parse_args(symbol *s)
     if (!accept('(')) {
         if (s && s->cls == CL_PROC && s->type != F_SUBR) warn1("missing arguments");
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments(s);
+        return no_arguments();
     }
     if (accept(')')) {
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments(s);
+        return no_arguments();
     }
     arg_context ac = {s, 0, 0, nullptr, false};
     xnode *head = nullptr, **tail = &head;

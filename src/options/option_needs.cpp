@@ -48,6 +48,7 @@ constexpr need_row need_rows[] = {
     {"DOUBLE COMPLEX", {{OPT_FX, 'z'}}},
     {"COMPLEX*16", {{OPT_FX, 's'}, {OPT_FX, 'z'}}},
     {"REAL*16", {{OPT_FX, 's'}, {OPT_FX, 'q'}}},
+    {"BOZ constant in DATA", {{OPT_FX, 'm'}}},
 };
 
 // Any other length specification (INTEGER*2, LOGICAL*1, REAL*8, ...).

@@ -175,7 +175,8 @@ static xnode *unsigned_constant(int cls, const char *text, int target, const con
         return v;
     }
     case TK_BIN: case TK_HEX: case TK_OCT:
-        if (!w.f90 && !opt_on(OPT_FX, 'm')) error("Binary/Octal/Hex constant in DATA statement");
+        if (!w.f90 && !opt_on(OPT_FX, 'm'))
+            error_needing("Binary/Octal/Hex constant in DATA statement", "BOZ constant in DATA");
         return reparse(cls, text, w);
     case '(': {
         if (peek_token() == '/') error(w.expecting);

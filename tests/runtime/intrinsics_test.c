@@ -1,5 +1,7 @@
 /* tests/runtime/intrinsics_test.c - ANINT, SIGN, DIM, DPROD, NINT, MOD, ISIGN, IDIM, MAX and
- * MIN with their v forms and end markers, and intrinsics passed as arguments. */
+ * MIN with their v forms and end markers, intrinsics passed as arguments, the numeric inquiry
+ * constants, LEN_TRIM, MVBITS, the g77 random numbers and the CHARACTER results of the clock
+ * and command-line subroutines. */
 #include <kvrt.h>
 #include <math.h>
 #include <setjmp.h>
@@ -138,11 +140,87 @@ static void passed_as_arguments(void) {
     CHECK(qsqrt_(&q) == sqrtl(2) && qabs(-q) == 2, "REAL*16 functions");
 }
 
+/* The values gfortran gives for REAL*4 and REAL*8, bit for bit. */
+static void inquiry_constants(void) {
+    CHECK_FLOAT_BITS(KV_EPSILON_R4(0), 0x34000000, "EPSILON(1.0)");
+    CHECK_FLOAT_BITS(KV_TINY_R4(0), 0x00800000, "TINY(1.0)");
+    CHECK_FLOAT_BITS(KV_HUGE_R4(0), 0x7F7FFFFF, "HUGE(1.0)");
+    CHECK_DOUBLE_BITS(KV_EPSILON_R8(0), 0x3CB0000000000000ULL, "EPSILON(1D0)");
+    CHECK_DOUBLE_BITS(KV_TINY_R8(0), 0x0010000000000000ULL, "TINY(1D0)");
+    CHECK_DOUBLE_BITS(KV_HUGE_R8(0), 0x7FEFFFFFFFFFFFFFULL, "HUGE(1D0)");
+    CHECK(1.0f + KV_EPSILON_R4(0) != 1.0f && 1.0f + KV_EPSILON_R4(0) / 2 == 1.0f,
+          "EPSILON(1.0) is the spacing at 1");
+    CHECK(KV_HUGE_I4(0) + 1.0 == 2147483648.0 && KV_HUGE_I2(0) == 32767 && KV_HUGE_I1(0) == 127,
+          "HUGE of the integers");
+}
+
+static void len_trim_and_mvbits(void) {
+    static const struct {
+        const char *s;
+        long n;
+    } trims[] = {{"AB      ", 2}, {"", 0}, {"   ", 0}, {" A B ", 4}, {"X\t ", 2}};
+    for (size_t k = 0; k < RT_COUNT(trims); k++) CHECK_LONG(kv_len_trim(trims[k].s), trims[k].n, trims[k].s);
+    static const struct {
+        Int_4 from, frompos, len, to, topos, want;
+    } moves[] = {
+        {1396, 5, 5, 0, 5, 352},
+        {-1, 0, 4, 0, 28, (Int_4)0xF0000000},
+        {(Int_4)0x80000000, 31, 1, 0, 0, 1},
+        {-123456789, 0, 32, 42, 0, -123456789},
+        {255, 4, 0, 99, 3, 99},       /* an empty field */
+        {7, 30, 3, 5, 0, 5},          /* a field past the word leaves to alone */
+    };
+    for (size_t k = 0; k < RT_COUNT(moves); k++) {
+        Int_4 to = moves[k].to;
+        kv_mvbits(&moves[k].from, &moves[k].frompos, &moves[k].len, &to, &moves[k].topos);
+        char what[40];
+        snprintf(what, sizeof what, "MVBITS row %u", (unsigned)k);
+        CHECK_LONG(to, moves[k].want, what);
+    }
+}
+
+static void random_numbers(void) {
+    Int_4 seed = 4711;
+    kv_srand(&seed);
+    double first = kv_rand(0);
+    int inside = 1;
+    for (int k = 0; k < 1000; k++) {
+        double r = kv_rand(0);
+        Int_4 i = kv_irand(0);
+        inside = inside && r >= 0 && r < 1 && i >= 0 && i <= 2147483646;
+    }
+    CHECK(inside, "RAND in [0, 1), IRAND in 0..2147483646");
+    kv_srand(&seed);
+    CHECK(kv_rand(0) == first, "SRAND restarts the sequence");
+    CHECK(kv_rand(1) == kv_rand(1) && kv_irand(4711) == kv_irand(4711), "flags 1 and a seed");
+}
+
+/* CHARACTER results fill exactly their length, blank-padded, and leave the byte after it. */
+static void character_results(void) {
+    char d[10] = "#########", t[12] = "###########", z[6] = "#####";
+    Int_4 v[8];
+    kv_date_and_time(d, 9, t, 11, z, 4, v);
+    CHECK(d[8] == ' ' && d[9] == 0 && t[10] == ' ' && t[11] == 0 && z[4] == '#',
+          "DATE_AND_TIME pads and truncates");
+    CHECK(v[0] > 2020 && v[1] >= 1 && v[1] <= 12 && v[7] >= 0 && v[7] < 1000, "VALUES");
+    char kept = t[3];
+    kv_date_and_time(NULL, 0, t, 3, NULL, 0, NULL);
+    CHECK(t[3] == kept && t[0] >= '0' && t[0] <= '2', "arguments left out");
+    char a[6] = "#####";
+    Int_4 n = 5;
+    kv_getarg(&n, a, 5);
+    CHECK_STR(a, "     ", "GETARG past the last argument gives blanks");
+}
+
 int main(void) {
     real_functions();
     integer_functions();
     two_argument_max_min();
     variable_argument_max_min();
     passed_as_arguments();
+    inquiry_constants();
+    len_trim_and_mvbits();
+    random_numbers();
+    character_results();
     return rt_finish();
 }

@@ -293,13 +293,13 @@ TEST_F(Intr, DefinitionsFromMacroFiles)
     check_rows(*this, {{"abs(k8)", "ERROR: specific intrinsic function not defined for this arg type"}});
     EXPECT_EQ(stmt("abs, kabs, integer*8, integer*8, 1, labs8", intrnsdef_stmt), "");
     EXPECT_EQ(stmt("hyp, -, double precision, real, 2, 'c_hypot'", intrnsdef_stmt), "");
-    EXPECT_EQ(stmt("-, erf, real", intrnsdef_stmt), "");
-    EXPECT_EQ(stmt("-, erfc, real, , xyz", intrnsdef_stmt), "ERROR: unexpected character(s)");
+    EXPECT_EQ(stmt("-, ellipk, real", intrnsdef_stmt), "");
+    EXPECT_EQ(stmt("-, ellipe, real, , xyz", intrnsdef_stmt), "ERROR: unexpected character(s)");
     check_rows(*this, {
         {"abs(k8)", "labs8( k8 )"},
         {"kabs(k8)", "labs8( k8 )"},
         {"hyp(x,y)", "c_hypot( x, y )"},
-        {"erf(x)", "erf( x )"},
+        {"ellipk(x)", "ellipk( x )"},
     });
     EXPECT_EQ(tree("hyp(x,y)")->type, F_DBL);
     const std::vector<std::pair<const char *, const char *>> errors = {
