@@ -28,6 +28,13 @@ constexpr help_row help_rows[] = {
              "  c(reduce DO index - C style)\n"
              "  i(reduce implied DO index variables) k(keep DO labels)\n"
              "  r(reduce DO index variables) t(use temps for variable DO tests)"},
+    {OPT_FAITHFUL, "FAITHFUL to FORTRAN 77 and gfortran -std=legacy, turns on\n"
+                   "  -CT=f s(REAL constants & intrinsics in single precision)\n"
+                   "  -DO=t(trip count fixed at loop start)\n"
+                   "  -FX=b f m n s t u x z \"(BYTE, intrinsics in PARAMETER, IMPLICIT NONE,\n"
+                   "     DO WHILE, END DO, NAMELIST, TYPE*n, init in typestmts, unltd conts,\n"
+                   "     .XOR., COMPLEX*16, DOUBLE COMPLEX, dbl quote strs)\n"
+                   "  -FXV=% s(%VAL %REF %LOC, SIZEOF) -IO=s(STOP & PAUSE as gfortran)"},
     {OPT_FOR, "FORTRAN vendor options (mutually exclusive)\n"
               "  FOR=CRAY | custom | DG | IBMVS | MS | PRIME | SGI | SUN | VAX)"},
     {OPT_FX, "FORTRAN eXtensions, -FX=\n"
@@ -58,6 +65,7 @@ constexpr help_row help_rows[] = {
     {OPT_IN, "IN directory for primary files, -IN=directory"},
     {OPT_IO, "I/O transls, -IO=C(generate C formatted I/O for formatted READ/WRITE) \n"
              "  f(fixed width list directed output) p(printf() transl of WRITE) \n"
+             "  s(STOP & PAUSE on stderr, STOP code is the exit status)\n"
              "  z(simple string format transl)"},
     {OPT_M, "Macro names to define, -m=name[:def][, ...]"},
     {OPT_NDNT, "iNDeNTation limit option, -ndnt=<digit>"},
