@@ -224,6 +224,8 @@ vaxdescr *kv_descrs(vaxdescr *d, const char *s);
 
 void f77ini(int argc, char *argv[]);
 void clos_units(void);
+void kv_stop(const char *text, Int_4 status);
+void kv_pause(const char *text);
 int kv_argc(void);
 char **kv_argv(void);
 

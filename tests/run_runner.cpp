@@ -8,14 +8,18 @@
 // optionally `status` (the exit status when it is not 0). Every C file korv writes (projextd.c
 // included) is built into the program. A case holding a file named `prototypes` is run twice:
 // translated plainly, then again after a -PRO run has written the project prototype header that
-// the second translation reads; both programs must print the expected output. Expected output is recorded from gfortran by
-// tools/record_run_tests.sh, or by hand for cases with a main.c; this runner only compares.
+// the second translation reads; both programs must print the expected output. A case holding
+// `expected_stderr` has its standard error compared too. Options after the runner's four
+// arguments are added to every korv run of the case (a leg of the suite: -FAITHFUL). Expected
+// output is recorded from gfortran by tools/record_run_tests.sh, or by hand for cases with a
+// main.c; this runner only compares.
 #include <iostream>
 
 #include "runner_support.h"
 
 struct run_case {
     fs::path dir, korv, runtime, libkvrt, work;
+    std::vector<std::string> leg_options; // after the case's own
 
     int fail(const std::string &what, const fs::path &log = {}) {
         std::cerr << "FAIL " << dir.filename().string() << ": " << what << "\n";
@@ -29,6 +33,7 @@ struct run_case {
                 .out_file = work / ".korv.out"};
         if (fs::exists(dir / "args"))
             for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
+        k.argv.insert(k.argv.end(), leg_options.begin(), leg_options.end());
         for (const std::string &f : fortran_files()) k.argv.push_back(f);
         if (extra) k.argv.push_back(extra);
         return run(k) == 0;
@@ -54,7 +59,7 @@ struct run_case {
     }
 
     int go() {
-        copy_case_files(dir, work, {"args", "expected", "status", "prototypes"});
+        copy_case_files(dir, work, {"args", "expected", "expected_stderr", "status", "prototypes"});
         make_kvhome(work, runtime);
         int failures = translate_build_run();
         if (failures || !fs::exists(dir / "prototypes")) return failures;
@@ -73,6 +78,13 @@ struct run_case {
         std::string want = read_file(dir / "expected"), got = read_file(work / ".stdout");
         if (want != got)
             failures += fail("output differs\n--- expected\n" + want + "--- actual\n" + got);
+        if (fs::exists(dir / "expected_stderr")) {
+            std::string want_err = read_file(dir / "expected_stderr");
+            std::string got_err = read_file(work / ".stderr");
+            if (want_err != got_err)
+                failures += fail("standard error differs\n--- expected\n" + want_err +
+                                 "--- actual\n" + got_err);
+        }
         int want_status = fs::exists(dir / "status") ? std::stoi(read_file(dir / "status")) : 0;
         if (status != want_status)
             failures += fail("exit status " + std::to_string(status) + ", expected " +
@@ -83,8 +95,8 @@ struct run_case {
 };
 
 int main(int argc, char **argv) {
-    if (argc != 5) {
-        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT\n";
+    if (argc < 5) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT [KORV_OPTION...]\n";
         return 2;
     }
     run_case c;
@@ -92,6 +104,7 @@ int main(int argc, char **argv) {
     c.korv = fs::absolute(argv[2]);
     c.runtime = fs::absolute(argv[3]);
     c.libkvrt = fs::absolute(argv[4]);
+    c.leg_options.assign(argv + 5, argv + argc);
     c.work = make_scratch_dir("korv-run");
     if (c.work.empty()) return 2;
     int rc = c.go();

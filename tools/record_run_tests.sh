@@ -5,7 +5,8 @@
 #
 # Each prog.f (with the case's other *.f files) is built with 'gfortran -std=legacy -O0' and run;
 # its standard output becomes
-# `expected`, and a non-zero exit status becomes `status`. Cases holding a main.c call the
+# `expected`, its standard error `expected_stderr` when the case holds that file, and a non-zero
+# exit status becomes `status`. Cases holding a main.c call the
 # translated routines from C: their expected output is worked out by hand and left alone, unless
 # the case also holds a file named gfortran_main. Its main.c passes only scalars by address whose
 # sizes agree under both builds (int, float, double), so it is linked with prog.f built by
@@ -38,7 +39,9 @@ for name in "$@"; do
     gfortran -std=legacy -O0 $flags "$case_dir/prog.f" $others -o "$work/prog"
   fi
   status=0
-  (cd "$work" && ./prog </dev/null >"$case_dir/expected") || status=$?
+  err=/dev/null
+  [ -f "$case_dir/expected_stderr" ] && err="$case_dir/expected_stderr"
+  (cd "$work" && ./prog </dev/null >"$case_dir/expected" 2>"$err") || status=$?
   if [ "$status" -ne 0 ]; then echo "$status" >"$case_dir/status"; else rm -f "$case_dir/status"; fi
   echo "$name: recorded (exit status $status)"
 done

@@ -27,7 +27,7 @@ static constexpr letter_set letter_sets[] = {
     {OPT_FXM, "$a"},
     {OPT_FXS, "ap"},
     {OPT_FXV, "adefhmnorsuv%\""},
-    {OPT_IO, "cflopz"},
+    {OPT_IO, "cflopsz"},
     {OPT_NO, "cinp"},
     {OPT_OP, "aimnv"},
     {OPT_PRO, "af"},
@@ -35,6 +35,14 @@ static constexpr letter_set letter_sets[] = {
     {OPT_STR, "7fhilnt"},
     {OPT_SQ, "cl"},
     {OPT_V, "lnu"},
+};
+
+// -FAITHFUL: what FORTRAN 77 means and what gfortran -std=legacy accepts without asking. REAL
+// constants and intrinsics in single precision; the trip count fixed when the loop starts; the
+// vendor extensions nearly every code base uses; STOP and PAUSE on standard error with the STOP
+// code as exit status. ~FAITHFUL takes the profile back; letters given otherwise stay on.
+static constexpr letter_set faithful_letters[] = {
+    {OPT_CT, "fs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnstuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
 };
 
 // Letters that exclude others, tried in this order: -COM=xl leaves l, -S=bn leaves b.
@@ -89,6 +97,10 @@ static void read_letters() {
             set(OPT_DO, c, true);
         set(OPT_DO, 'k', false);
     }
+    if (opts.given[OPT_FAITHFUL])
+        for (const letter_set &ls : faithful_letters)
+            for (const char *c = ls.letters; *c; ++c)
+                set(ls.opt, *c, true);
 }
 
 // A preprocessor macro the options define; the preprocessor defines them after each

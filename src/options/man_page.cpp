@@ -34,7 +34,36 @@ from option files (\-F=file) and from project files
 .SH OPTIONS
 )";
 
-static const char *const MAN_TAIL = R"(.SH ENVIRONMENT
+static const char *const MAN_TAIL = R"(.SH THE PROFILE \-FAITHFUL
+Without options korv keeps its historical defaults. \-FAITHFUL turns on what a program needs to
+behave as FORTRAN 77 defines it and as gfortran \-std=legacy builds it;
+.B korvcc
+uses it unless given \-no\-faithful, and \(tiFAITHFUL takes it back.
+.TP
+.B \-CT=fs
+REAL constants and REAL intrinsics in single precision: RCON \- 99.99 is zero for
+REAL RCON = 99.99, and TAN(0.3) is rounded as a REAL.
+.TP
+.B \-DO=t
+The trip count is fixed when the loop starts: a limit changed inside the loop does not change it.
+.TP
+.B \-FX=bfmnstuxz\(dq
+The extensions nearly every code base uses and gfortran accepts without asking: BYTE,
+intrinsics in PARAMETER, IMPLICIT NONE, DO WHILE, END DO, INCLUDE and the bit intrinsics,
+NAMELIST, INTEGER*2, REAL*8 and other lengths, initial values in type statements, more than 39
+continuation lines, .XOR., COMPLEX*16 and DOUBLE COMPLEX, strings in double quotes.
+.TP
+.B \-FXV=%s
+%VAL, %REF and %LOC in argument lists, and SIZEOF.
+.TP
+.B \-IO=l
+List-directed WRITE and PRINT through the run-time library, in gfortran's layout.
+.TP
+.B \-IO=s
+STOP and PAUSE as gfortran: nothing on standard output; STOP 3 writes "STOP 3" on standard error
+and exits with status 3; the floating-point exceptions signalling at STOP are noted on standard
+error; PAUSE prompts on standard error and goes on after a line reading "go".
+.SH ENVIRONMENT
 .TP
 .B KVHOME
 The folder of

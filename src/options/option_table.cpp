@@ -28,6 +28,14 @@ constexpr help_row help_rows[] = {
              "  c(reduce DO index - C style)\n"
              "  i(reduce implied DO index variables) k(keep DO labels)\n"
              "  r(reduce DO index variables) t(use temps for variable DO tests)"},
+    {OPT_FAITHFUL, "FAITHFUL to FORTRAN 77 and gfortran -std=legacy, turns on\n"
+                   "  -CT=f s(REAL constants & intrinsics in single precision)\n"
+                   "  -DO=t(trip count fixed at loop start)\n"
+                   "  -FX=b f m n s t u x z \"(BYTE, intrinsics in PARAMETER, IMPLICIT NONE,\n"
+                   "     DO WHILE, END DO, NAMELIST, TYPE*n, init in typestmts, unltd conts,\n"
+                   "     .XOR., COMPLEX*16, DOUBLE COMPLEX, dbl quote strs)\n"
+                   "  -FXV=% s(%VAL %REF %LOC, SIZEOF)\n"
+                   "  -IO=l s(list directed WRITE, STOP & PAUSE as gfortran)"},
     {OPT_FOR, "FORTRAN vendor options (mutually exclusive)\n"
               "  FOR=CRAY | custom | DG | IBMVS | MS | PRIME | SGI | SUN | VAX)"},
     {OPT_FX, "FORTRAN eXtensions, -FX=\n"
@@ -57,9 +65,15 @@ constexpr help_row help_rows[] = {
               "  \"(PDP \"octal constants)"},
     {OPT_IN, "IN directory for primary files, -IN=directory"},
     {OPT_IO, "I/O transls, -IO=C(generate C formatted I/O for formatted READ/WRITE) \n"
-             "  f(fixed width list directed output) \n"
-             "  l(list directed WRITE through the run-time library, gfortran layout)\n"
-             "  p(printf() transl of WRITE)  z(simple string format transl)"},
+             "  f(fixed width list directed output) 
+"
+             "  l(list directed WRITE through the run-time library, gfortran layout)
+"
+             "  p(printf() transl of WRITE) 
+"
+             "  s(STOP & PAUSE on stderr, STOP code is the exit status)
+"
+             "  z(simple string format transl)"},
     {OPT_M, "Macro names to define, -m=name[:def][, ...]"},
     {OPT_NDNT, "iNDeNTation limit option, -ndnt=<digit>"},
     {OPT_NDNTS, "iNDeNT w/Spaces, -ndnts=<digit>"},

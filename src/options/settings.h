@@ -11,9 +11,9 @@
 
 // The option table's rows, in the order of the help display.
 #define KORVA_OPTIONS(ROW)                                                                         \
-    ROW(ALLOC) ROW(C) ROW(CD) ROW(COM) ROW(CT) ROW(DO) ROW(FOR) ROW(FX) ROW(FXM) ROW(FXS) ROW(FXV) \
-    ROW(IN) ROW(IO) ROW(M) ROW(NDNT) ROW(NDNTS) ROW(NO) ROW(OP) ROW(OUT) ROW(PF) ROW(PRO)         \
-    ROW(QUERY) ROW(S) ROW(STR) ROW(SQ) ROW(V) ROW(W) ROW(X) ROW(XINC)
+    ROW(ALLOC) ROW(C) ROW(CD) ROW(COM) ROW(CT) ROW(DO) ROW(FAITHFUL) ROW(FOR) ROW(FX) ROW(FXM)    \
+    ROW(FXS) ROW(FXV) ROW(IN) ROW(IO) ROW(M) ROW(NDNT) ROW(NDNTS) ROW(NO) ROW(OP) ROW(OUT) ROW(PF) \
+    ROW(PRO) ROW(QUERY) ROW(S) ROW(STR) ROW(SQ) ROW(V) ROW(W) ROW(X) ROW(XINC)
 
 enum opt_id {
 #define KORVA_OPT_ENUM(name) OPT_##name,

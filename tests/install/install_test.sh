@@ -61,6 +61,37 @@ rm -f main.c
 "$prefix/bin/korvcc" main.o csays.o 'sub $(touch x);b.f' -o prog2 2>/dev/null
 [ "$(run32 ./prog2)" = $'TOTAL 10\nC 4' ] || fail "program linked from objects"
 
+# korvcc uses the profile -FAITHFUL: REAL constants in single precision, the DO trip count fixed
+# at the start, STOP's code on standard error and as exit status; -no-faithful keeps korv's
+# defaults.
+cat > faith.f <<'F'
+      PROGRAM FAITH
+      INTEGER*2 K
+      REAL R
+      R = 99.99
+      K = 2
+      N = 0
+      DO 10 I = 1, K
+        K = 5
+        N = N + 1
+   10 CONTINUE
+      WRITE(*,'(I2,L2)') N, R - 99.99 .EQ. 0.0
+      STOP 4
+      END
+F
+"$prefix/bin/korvcc" faith.f -o faith 2>/dev/null
+# These programs end with a status of their own: qemu-i386 when the kernel refused ./prog.
+qemu=qemu-i386
+./prog >/dev/null 2>&1 && qemu=
+status=0
+out=$($qemu ./faith 2>err) || status=$?
+[ "$out $status $(cat err)" = " 2 T 4 STOP 4" ] || fail "korvcc's profile: $out, status $status, $(cat err)"
+"$prefix/bin/korvcc" -no-faithful faith.f -FX=s -o plain >/dev/null 2>&1
+status=0
+out=$($qemu ./plain 2>err) || status=$?
+[ "$status" = 0 ] && [ -z "$(cat err)" ] || fail "korvcc -no-faithful: status $status, $(cat err)"
+case $out in *"[Stop]"*) ;; *) fail "korvcc -no-faithful output: $out" ;; esac
+
 printf '      PROGRAM B\n      X = \n      END\n' > bad.f
 status=0
 "$prefix/bin/korvcc" bad.f -o bad >/dev/null 2>&1 || status=$?

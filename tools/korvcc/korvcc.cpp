@@ -24,14 +24,16 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const USAGE =
-    "usage: korvcc [-c] [-o output] [-O...] [-g...] [-Wc,flag] [-llib] [-Ldir] [korv options]\n"
-    "              files (.f .for .f77 .ftn: FORTRAN; .c: C; .o .a .so: linked as given)\n";
+    "usage: korvcc [-c] [-o output] [-O...] [-g...] [-Wc,flag] [-llib] [-Ldir] [-no-faithful]\n"
+    "              [korv options] files (.f .for .f77 .ftn: FORTRAN; .c: C; .o .a .so: linked)\n"
+    "korv runs with -FAITHFUL (FORTRAN 77 semantics as gfortran) unless -no-faithful is given\n";
 
 struct request {
     std::vector<std::string> fortran, c_sources, link_inputs;
     std::vector<std::string> korv_options, cc_options, link_options;
     std::string output;
     bool compile_only = false;
+    bool faithful = true; // korv's -FAITHFUL before the user's options
 };
 
 // The end of korvcc with a status, after the message (if any).
@@ -90,6 +92,8 @@ request read_arguments(int argc, char **argv) {
             r.output = argv[i];
         } else if (a == "-c") {
             r.compile_only = true;
+        } else if (a == "-no-faithful") {
+            r.faithful = false;
         } else if (optimise_flag(a) || debug_flag(a)) {
             r.cc_options.push_back(a);
         } else if (a.rfind("-Wc,", 0) == 0 && a.size() > 4) {
@@ -167,6 +171,7 @@ void check_names(const request &r) {
 void translate(const request &r, const fs::path &bin, const fs::path &work) {
     std::vector<std::string> args{(bin / "korv").string()};
     args.insert(args.end(), r.fortran.begin(), r.fortran.end());
+    if (r.faithful) args.push_back("-FAITHFUL");
     args.insert(args.end(), r.korv_options.begin(), r.korv_options.end());
     args.push_back("-out=" + work.string() + "/");
     run_or_stop(args);

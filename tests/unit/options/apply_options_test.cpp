@@ -2,6 +2,7 @@
 // exclusions, value options, the vendor dialect, and the initialisation errors.
 #include "options_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "symbols/symbol.h"
@@ -47,6 +48,9 @@ const LetterCase letter_cases[] = {
     {"HarrisVoidsFx2", {"-FOR=har", "-FX=2u"}, OPT_FX, "u"},
     {"F90DisablesVaxType", {"-FX=9", "-FXV=AD"}, OPT_FXV, "d"},
     {"ResetOptionHasNoLetters", {"-S=b", "~S"}, OPT_S, ""},
+    {"FaithfulAddsToGivenLetters", {"-FX=y", "-faithful"}, OPT_FX, "\"bfmnstuxyz"},
+    {"FaithfulTakenBackKeepsGivenLetters", {"-FAITHFUL", "-CT=l", "~FAITHFUL"}, OPT_CT, "l"},
+    {"FaithfulTripCount", {"-FAITHFUL"}, OPT_DO, "t"},
 };
 
 class Letters : public Applied, public ::testing::WithParamInterface<LetterCase> {};
@@ -55,6 +59,22 @@ TEST_P(Letters, AreOnAfterInterpretation) {
     const LetterCase &c = GetParam();
     apply(c.words);
     EXPECT_EQ(letters(c.opt), c.letters);
+}
+
+// The help text of -FAITHFUL names, after each "-NAME=", exactly the letters the profile turns on.
+TEST_F(Applied, FaithfulHelpListsItsLetters) {
+    apply({"-FAITHFUL"});
+    std::string help = option_table[OPT_FAITHFUL].opt_help, listed[N_OPTS];
+    for (int o = 0; o < N_OPTS; ++o) {
+        std::string head = std::string("-") + option_table[o].opt_name + "=";
+        size_t at = help.find(head);
+        if (o == OPT_FAITHFUL || at == std::string::npos) continue;
+        for (at += head.size(); at < help.size() && help[at] != '('; ++at)
+            if (help[at] != ' ') listed[o] += (char)tolower((unsigned char)help[at]);
+        std::sort(listed[o].begin(), listed[o].end());
+    }
+    for (int o = 0; o < N_OPTS; ++o)
+        EXPECT_EQ(listed[o], o == OPT_FAITHFUL ? "" : letters((opt_id)o)) << option_table[o].opt_name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, Letters, ::testing::ValuesIn(letter_cases),
