@@ -1,5 +1,9 @@
-// tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled with
-// the reference build and the run-time library, run, and its standard output compared.
+// tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled for a
+// target with that target's run-time library, run, and its standard output compared.
+//
+// Targets: "native" (korv -C=6, the host's gcc) and "m32" (the 32-bit reference build, run under
+// qemu-i386 when the kernel refuses it). Words after the target are further korv options, given
+// before the case's own; every leg compares with the same expected output.
 //
 // A case is a folder holding `prog.f`, optionally further FORTRAN files (`*.f`, translated in
 // the same run after prog.f, so that run-wide checks such as COMMON sizes span them), `args`
@@ -16,6 +20,8 @@
 
 struct run_case {
     fs::path dir, korv, runtime, libkvrt, work;
+    std::string target;
+    std::vector<std::string> korv_options;  // the leg's, before the case's args
 
     int fail(const std::string &what, const fs::path &log = {}) {
         std::cerr << "FAIL " << dir.filename().string() << ": " << what << "\n";
@@ -27,6 +33,7 @@ struct run_case {
     bool translate(const char *extra = nullptr) {
         child k{.argv = {korv.string()}, .env = korv_env(work), .dir = work,
                 .out_file = work / ".korv.out"};
+        k.argv.insert(k.argv.end(), korv_options.begin(), korv_options.end());
         if (fs::exists(dir / "args"))
             for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
         for (const std::string &f : fortran_files()) k.argv.push_back(f);
@@ -43,7 +50,7 @@ struct run_case {
     }
 
     bool build() {
-        child gcc{.argv = reference_gcc(), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+        child gcc{.argv = target_gcc(target), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
                   .out_file = work / ".gcc.out"};
         std::vector<std::string> &a = gcc.argv;
         a.insert(a.end(), {"-w", "-I", runtime.string()});
@@ -67,7 +74,8 @@ struct run_case {
         if (!translate()) return fail("korv reported errors", work / ".korv.out");
         if (!build()) return fail("the C does not build", work / ".gcc.out");
         child prog{.argv = {(work / "prog").string()}, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
-                   .out_file = work / ".stdout", .err_file = work / ".stderr", .qemu_fallback = true};
+                   .out_file = work / ".stdout", .err_file = work / ".stderr",
+                   .qemu_fallback = target == "m32"};
         int status = run(prog);
         int failures = 0;
         std::string want = read_file(dir / "expected"), got = read_file(work / ".stdout");
@@ -83,8 +91,8 @@ struct run_case {
 };
 
 int main(int argc, char **argv) {
-    if (argc != 5) {
-        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT\n";
+    if (argc < 6 || (std::string(argv[5]) != "native" && std::string(argv[5]) != "m32")) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT native|m32 [KORV_OPTION...]\n";
         return 2;
     }
     run_case c;
@@ -92,6 +100,9 @@ int main(int argc, char **argv) {
     c.korv = fs::absolute(argv[2]);
     c.runtime = fs::absolute(argv[3]);
     c.libkvrt = fs::absolute(argv[4]);
+    c.target = argv[5];
+    if (c.target == "native") c.korv_options.push_back("-C=6");
+    c.korv_options.insert(c.korv_options.end(), argv + 6, argv + argc);
     c.work = make_scratch_dir("korv-run");
     if (c.work.empty()) return 2;
     int rc = c.go();
