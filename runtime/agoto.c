@@ -4,8 +4,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-void f_badgoto(long value) {
+void f_badgoto(Int_4 value) {
     clos_units();
-    fprintf(stderr, "assigned GO TO: the variable holds %ld, none of its labels\n", value);
+    fprintf(stderr, "assigned GO TO: the variable holds %ld, none of its labels\n", (long)value);
     exit(2);
 }

@@ -2,4 +2,4 @@
  * program with a routine of its own named not links that one instead. */
 #include "kvrt.h"
 
-long not(long i) { return ~i; }
+Int_4 not(Int_4 i) { return ~i; }

@@ -3,7 +3,7 @@
  * f77ini calls blk_data and blkdata0..blkdata4 (the names the translator gives BLOCK DATA
  * units). These definitions are weak: a program's own unit of the same name replaces them.
  */
-#include "kvio.h"
+#include "kvrt.h"
 
 __attribute__((weak)) void blk_data(void) {}
 __attribute__((weak)) void blkdata0(void) {}

@@ -14,7 +14,7 @@ static void store_padded(char *dst, size_t n, const char *src) {
 
 static size_t length(int n) { return n > 0 ? (size_t)n : 0; }
 
-char *nSTR(char *tmp, const void *src, long n) {
+char *nSTR(char *tmp, const void *src, Int_4 n) {
     size_t len = n > 0 ? (size_t)n : 0;
     memmove(tmp, src, len);
     tmp[len] = '\0';

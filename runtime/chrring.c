@@ -27,7 +27,7 @@ char *kv_ring_take(size_t n) {
     return ring[k].p;
 }
 
-char *ntS(const void *src, long n) {
+char *ntS(const void *src, Int_4 n) {
     size_t len = n > 0 ? (size_t)n : 0;
     char *s = kv_ring_take(len);
     if (len) memcpy(s, src, len);
@@ -36,7 +36,7 @@ char *ntS(const void *src, long n) {
 }
 
 /* A NUL-terminated value as n characters: blank-padded or cut. */
-char *ntSpad(const char *src, long n) {
+char *ntSpad(const char *src, Int_4 n) {
     size_t len = n > 0 ? (size_t)n : 0;
     char *s = kv_ring_take(len);
     size_t have = src ? strnlen(src, len) : 0;
@@ -58,5 +58,5 @@ char *STR1(char *tmp, int ch) {
     return one_char(ch);
 }
 
-char *itochr(long code) { return one_char((int)(code & 0xff)); }
+char *itochr(Int_4 code) { return one_char((int)(code & 0xff)); }
 char *sitochr(short code) { return one_char(code & 0xff); }

@@ -32,7 +32,7 @@
         return (T){(a.r * t + a.i) / den, (a.i * t - a.r) / den};                                  \
     }                                                                                              \
     /* z**n by repeated squaring of z, or of 1/z when n < 0. */                                    \
-    static T p##_ipow(T z, long n) {                                                               \
+    static T p##_ipow(T z, Int_4 n) {                                                              \
         unsigned long u = n < 0 ? 0UL - (unsigned long)n : (unsigned long)n;                       \
         T y = {1, 0};                                                                              \
         if (n < 0) z = p##div(y, z);                                                               \
@@ -57,7 +57,7 @@
     T p##pow(T z, T w) { return p##_from_c(__builtin_cpow##sfx(p##_to_c(z), p##_to_c(w))); }       \
     /* An integral exponent is taken as an integer power, any other through cpow. */               \
     T p##powf(T z, double x) {                                                                     \
-        if (x == trunc(x) && fabs(x) <= 2147483647.0) return p##_ipow(z, (long)x);                 \
+        if (x == trunc(x) && fabs(x) <= 2147483647.0) return p##_ipow(z, (Int_4)x);                \
         return p##pow(z, (T){(R)x, 0});                                                            \
     }
 

@@ -5,11 +5,11 @@ KV_CMPLX_ARITH(c, complex, double)
 KV_CMPLX_MATH(c, complex, double, )
 
 complex ftoc(double re, double im) { return (complex){re, im}; }
-complex itodc(long re, long im) { return (complex){re, im}; }
+complex itodc(Int_4 re, Int_4 im) { return (complex){re, im}; }
 complex sitodc(short re, short im) { return (complex){re, im}; }
 complex cftoc(complexf z) { return (complex){z.r, z.i}; }
 double ctof(complex z) { return z.r; }
-long ctoi(complex z) { return (long)z.r; }
+Int_4 ctoi(complex z) { return (Int_4)z.r; }
 short ctosi(complex z) { return (short)z.r; }
 longdbl ctold(complex z) { return z.r; }
 double dimag(complex z) { return z.i; }

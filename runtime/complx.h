@@ -37,11 +37,11 @@ complexf cfneg(complexf a);
 int cfeq(complexf a, complexf b);
 
 complexf ftocf(double re, double im); /* parts rounded to float */
-complexf itocf(long re, long im);
+complexf itocf(Int_4 re, Int_4 im);
 complexf sitocf(short re, short im);
 complexf ctocf(complex z);
 double cftof(complexf z); /* real part */
-long cftoi(complexf z);   /* real part truncated */
+Int_4 cftoi(complexf z);   /* real part truncated */
 short cftosi(complexf z);
 longdbl cftold(complexf z);
 
@@ -75,11 +75,11 @@ complex cneg(complex a);
 int ceq(complex a, complex b);
 
 complex ftoc(double re, double im);
-complex itodc(long re, long im);
+complex itodc(Int_4 re, Int_4 im);
 complex sitodc(short re, short im);
 complex cftoc(complexf z);
 double ctof(complex z);
-long ctoi(complex z);
+Int_4 ctoi(complex z);
 short ctosi(complex z);
 longdbl ctold(complex z);
 

@@ -10,10 +10,10 @@
 
 #include "iounit.h"
 
-static long last_written, last_read;
+static Int_4 last_written, last_read;
 
-long len_unfdprt(void) { return last_written; }
-long len_unfdscan(void) { return last_read; }
+Int_4 len_unfdprt(void) { return last_written; }
+Int_4 len_unfdscan(void) { return last_read; }
 
 /* The direct-access unit of a stream; a dummy stream stands for the unit URECL last named. */
 static kv_unit *direct_unit(FILE *fp)
@@ -23,7 +23,7 @@ static kv_unit *direct_unit(FILE *fp)
     return up;
 }
 
-static int direct_ok(kv_unit *up, long pos, long recl)
+static int direct_ok(kv_unit *up, Int_4 pos, Int_4 recl)
 {
     if (kv_stmt.failed) return 0;
     if (!up->fp || !up->direct)
@@ -34,7 +34,7 @@ static int direct_ok(kv_unit *up, long pos, long recl)
     return 1;
 }
 
-long sprtunf(char *buf, const char *types, ...)
+Int_4 sprtunf(char *buf, const char *types, ...)
 {
     kv_unit *up;
     int room = kv_ubuf_room(buf, &up);
@@ -45,7 +45,7 @@ long sprtunf(char *buf, const char *types, ...)
     if (!up || kv_stmt.failed) return 0;
     va_list ap;
     va_start(ap, types);
-    long n = 0;
+    Int_4 n = 0;
     kv_tconv tc;
     const char *p = types ? types : "";
     while (kv_tnext(&p, &tc)) {
@@ -59,12 +59,12 @@ long sprtunf(char *buf, const char *types, ...)
             break;
         }
         size_t len = k < 0 ? nblk : (size_t)k;
-        if (room >= 0 && (long)len > room - n) {
+        if (room >= 0 && (Int_4)len > room - n) {
             kv_fail(up, KV_IOS_DIRECT_EOR, "Write exceeds length of DIRECT access record");
             break;
         }
         memcpy(buf + n, k < 0 ? (const void *)blk : (const void *)v, len);
-        n += (long)len;
+        n += (Int_4)len;
     }
     va_end(ap);
     return n;
@@ -83,7 +83,7 @@ int kv_direct_put(kv_unit *up, long rec, const char *buf)
     return 1;
 }
 
-int fseek_wrt(FILE *fp, long pos, long recl, const char *buf)
+int fseek_wrt(FILE *fp, Int_4 pos, Int_4 recl, const char *buf)
 {
     kv_unit *up = direct_unit(fp);
     if (up->dwrite_pending) {  /* the last record of a formatted WRITE: a '/' may have moved it */
@@ -107,7 +107,7 @@ int fseek_wrt(FILE *fp, long pos, long recl, const char *buf)
     return 0;
 }
 
-int fseek_rd(FILE *fp, long pos, long recl, char *buf)
+int fseek_rd(FILE *fp, Int_4 pos, Int_4 recl, char *buf)
 {
     kv_unit *up = kv_unit_of_stream(fp) ? kv_begin_stream(fp) : kv_begin(kv_last_recl_unit());
     if (!direct_ok(up, pos, recl)) return up->uerr;
@@ -124,7 +124,7 @@ int fseek_rd(FILE *fp, long pos, long recl, char *buf)
     return 0;
 }
 
-long sscanunf(const char *buf, const char *types, ...)
+Int_4 sscanunf(const char *buf, const char *types, ...)
 {
     kv_unit *up;
     int room = kv_ubuf_room(buf, &up);
@@ -153,5 +153,5 @@ long sscanunf(const char *buf, const char *types, ...)
     }
     va_end(ap);
     up->ubuf_pos = at;
-    return (long)at;
+    return (Int_4)at;
 }

@@ -6,7 +6,7 @@
 
 typedef struct extblock {
     struct extblock *next;
-    long size;
+    Int_4 size;
     void *data;
     char name[];
 } extblock;
@@ -15,7 +15,7 @@ static extblock *blocks;
 
 /* A later request for more than the block holds gets NULL: the storage may already be in use
  * under its first size, so it cannot move. */
-void *gextini(const char *name, long size) {
+void *gextini(const char *name, Int_4 size) {
     for (extblock *b = blocks; b; b = b->next)
         if (strcmp(b->name, name) == 0) return size <= b->size ? b->data : NULL;
     size_t len = strlen(name);

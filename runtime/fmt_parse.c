@@ -49,7 +49,7 @@ static int next(parser *p)
 static int number(parser *p)
 {
     if (!isdigit(peek(p))) return -1;
-    long v = 0;
+    Int_4 v = 0;
     while (isdigit(peek(p))) {
         v = v * 10 + (p->s[p->i++] - '0');
         if (v > 100000000) v = 100000000;
@@ -299,12 +299,12 @@ const kv_fmt *kv_fmt_get(const char *text)
 const char *kv_fmt_text(const kv_fnode *n, const kv_fmt *f) { return f->pool + n->link; }
 
 /* ---- FMTR ------------------------------------------------------------------------------------- */
-static long missing_label;
+static Int_4 missing_label;
 const char kv_nofmt[] = "";
 
-long kv_fmt_missing(void) { return missing_label; }
+Int_4 kv_fmt_missing(void) { return missing_label; }
 
-const char *kv_fmtr(const F77FMT *table, long label)
+const char *kv_fmtr(const F77FMT *table, Int_4 label)
 {
     for (const F77FMT *e = table; e && e->label; e++)
         if (e->label == label) return e->text;

@@ -28,12 +28,12 @@ static const inconv inconvs[] = {
     {"R", IT_CHARZ, 0, 1},
     {"T", IT_LOG, 1, 1},
     {"ht", IT_LOG, 2, sizeof(short)},
-    {"lt", IT_LOG, 4, sizeof(long)},
+    {"lt", IT_LOG, 4, sizeof(Int_4)},
     {"Lt", IT_LOG, 8, sizeof(long long)},
     {"b", IT_INT, 1, 1},
     {"c", IT_BYTE, 1, 1},
     {"hd", IT_INT, 2, sizeof(short)},
-    {"ld", IT_INT, 4, sizeof(long)},
+    {"ld", IT_INT, 4, sizeof(Int_4)},
     {"Ld", IT_INT, 8, sizeof(long long)},
     {"f", IT_REAL, 4, sizeof(float)},
     {"lf", IT_REAL, 8, sizeof(double)},
@@ -56,7 +56,7 @@ void kv_store_int(void *p, int bytes, long long v)
     switch (bytes) {
     case 1: *(signed char *)p = (signed char)v; break;
     case 2: *(short *)p = (short)v; break;
-    case 4: *(long *)p = (long)v; break;
+    case 4: *(Int_4 *)p = (Int_4)v; break;
     default: *(long long *)p = v; break;
     }
 }
@@ -382,7 +382,7 @@ void kv_read_begin(kv_unit *up, const char *fmt)
     up->stmt = KV_ST_NONE;
     if (kv_stmt.failed) return;
     if (fmt == kv_nofmt) {
-        kv_fail(up, KV_IOS_FORMAT, "FORMAT statement %ld not found", kv_fmt_missing());
+        kv_fail(up, KV_IOS_FORMAT, "FORMAT statement %ld not found", (long)kv_fmt_missing());
         return;
     }
     const kv_fmt *f = kv_fmt_get(fmt ? fmt : "");
@@ -455,13 +455,13 @@ int readfmt(int u, const char *types, ...)
     return up->uerr;
 }
 
-int dreadf(int u, long rec, const char *fmt, const char *types, ...)
+int dreadf(int u, Int_4 rec, const char *fmt, const char *types, ...)
 {
     kv_unit *up = kv_begin(u);
     if (!kv_stmt.failed && (!up->fp || !up->direct))
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Direct access data transfer to a unit not opened for DIRECT access");
     if (!kv_stmt.failed && rec < 1)
-        kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access READ is not positive", rec);
+        kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access READ is not positive", (long)rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
     if (!kv_stmt.failed) direct_record(up, rec);

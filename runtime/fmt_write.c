@@ -35,11 +35,11 @@ static const outconv outconvs[] = {
     {"s", TY_CHAR, 0, ARG_STR, 1},
     {"T", TY_LOG, 1, ARG_INT, 1},
     {"ht", TY_LOG, 2, ARG_INT, sizeof(short)},
-    {"lt", TY_LOG, 4, ARG_LONG, sizeof(long)},
+    {"lt", TY_LOG, 4, ARG_LONG, sizeof(Int_4)},
     {"Lt", TY_LOG, 8, ARG_LLONG, sizeof(long long)},
     {"c", TY_INT, 1, ARG_INT, 1},
     {"hd", TY_INT, 2, ARG_INT, sizeof(short)},
-    {"ld", TY_INT, 4, ARG_LONG, sizeof(long)},
+    {"ld", TY_INT, 4, ARG_LONG, sizeof(Int_4)},
     {"Ld", TY_INT, 8, ARG_LLONG, sizeof(long long)},
     {"g", TY_REAL, 4, ARG_DBL, sizeof(float)},
     {"lg", TY_REAL, 8, ARG_DBL, sizeof(double)},
@@ -143,7 +143,7 @@ void kv_rec_out(kv_unit *up, int last)
         if (fwrite(up->rec, 1, up->rec_len, up->fp) != up->rec_len)
             kv_fail_errno(up, errno ? errno : EIO, "Cannot write");
     }
-    up->nchars += (long)up->rec_len;
+    up->nchars += (Int_4)up->rec_len;
     up->recno = up->direct ? up->drec : up->num == INTERNAL_UNIT ? up->inext : up->recno + 1;
     up->rec_len = up->rec_pos = 0;
     up->rec_dirty = 0;
@@ -327,7 +327,7 @@ static void load(value *v, const outconv *c, const char *p)
     switch (c->bytes) {
     case 1: v->i = *(const signed char *)p; break;
     case 2: v->i = *(const short *)p; break;
-    case 4: v->i = *(const long *)p; break;
+    case 4: v->i = *(const Int_4 *)p; break;
     default: v->i = *(const long long *)p; break;
     }
 }
@@ -338,7 +338,7 @@ static void scalar(value *v, const outconv *c, va_list *ap)
     v->bytes = c->bytes;
     switch (c->arg) {
     case ARG_INT: v->i = va_arg(*ap, int); break;
-    case ARG_LONG: v->i = va_arg(*ap, long); break;
+    case ARG_LONG: v->i = va_arg(*ap, Int_4); break;
     case ARG_LLONG: v->i = va_arg(*ap, long long); break;
     case ARG_DBL: {
         double d = va_arg(*ap, double);
@@ -413,7 +413,7 @@ void kv_write_begin(kv_unit *up, const char *fmt)
     up->stmt = KV_ST_NONE;
     if (kv_stmt.failed) return;
     if (fmt == kv_nofmt) {
-        kv_fail(up, KV_IOS_FORMAT, "FORMAT statement %ld not found", kv_fmt_missing());
+        kv_fail(up, KV_IOS_FORMAT, "FORMAT statement %ld not found", (long)kv_fmt_missing());
         return;
     }
     int listed = fmt && fmt[0] == '*' && !fmt[1];
@@ -485,7 +485,7 @@ int wrtfmt(int u, const char *types, ...)
     return up->uerr;
 }
 
-int dwritef(int u, long rec, const char *fmt, const char *types, ...)
+int dwritef(int u, Int_4 rec, const char *fmt, const char *types, ...)
 {
     kv_unit *up = kv_begin(u);
     up->dwrite_pending = 1;
@@ -493,7 +493,7 @@ int dwritef(int u, long rec, const char *fmt, const char *types, ...)
     if (!kv_stmt.failed && (!up->fp || !up->direct))
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Direct access data transfer to a unit not opened for DIRECT access");
     if (!kv_stmt.failed && rec < 1)
-        kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access WRITE is not positive", rec);
+        kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access WRITE is not positive", (long)rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
         kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
     if (!kv_stmt.failed) {

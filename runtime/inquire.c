@@ -110,15 +110,15 @@ void inqu_name(int u, char *var)
     else answer.var = NULL;  /* not connected: the variable keeps its value */
 }
 
-long inqu_existu(int u)
+Int_4 inqu_existu(int u)
 {
     kv_iocatch = 0;
     return u >= 0;
 }
 
-long inqu_opened(int u) { return connected(u) != NULL; }
+Int_4 inqu_opened(int u) { return connected(u) != NULL; }
 
-long inqu_named(int u)
+Int_4 inqu_named(int u)
 {
     kv_unit *up = connected(u);
     return up && up->name && !up->scratch;

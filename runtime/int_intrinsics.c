@@ -6,11 +6,14 @@
  */
 #include "kvrt.h"
 
+#include <limits.h>
 #include <math.h>
 #include <signal.h>
 
-long nint(double x) { return lround(x); }
-long nintf(float x) { return lroundf(x); }
+/* A value outside INTEGER*4 gives its most negative value, as the 32-bit conversion does. */
+static Int_4 int4_of(long long v) { return v < INT_MIN || v > INT_MAX ? INT_MIN : (Int_4)v; }
+Int_4 nint(double x) { return int4_of(llround(x)); }
+Int_4 nintf(float x) { return int4_of(llroundf(x)); }
 short snint(double x) { return (short)lround(x); }
 short snintf(float x) { return (short)lroundf(x); }
 
@@ -33,9 +36,9 @@ static unsigned long long positive_difference(long long a, long long b) {
 }
 
 /* The names are macros choosing the INTEGER*8 forms, hence the parentheses. */
-long(mod)(long a, long b) { return (long)remainder_of(a, b); }
-long(isign)(long a, long b) { return (long)(unsigned long)signed_magnitude(a, b); }
-long(iposdif)(long a, long b) { return (long)(unsigned long)positive_difference(a, b); }
+Int_4(mod)(Int_4 a, Int_4 b) { return (Int_4)remainder_of(a, b); }
+Int_4(isign)(Int_4 a, Int_4 b) { return (Int_4)(unsigned long)signed_magnitude(a, b); }
+Int_4(iposdif)(Int_4 a, Int_4 b) { return (Int_4)(unsigned long)positive_difference(a, b); }
 dbl_long kv_mod8(dbl_long a, dbl_long b) { return remainder_of(a, b); }
 dbl_long kv_isign8(dbl_long a, dbl_long b) { return (dbl_long)signed_magnitude(a, b); }
 dbl_long kv_iposdif8(dbl_long a, dbl_long b) { return (dbl_long)positive_difference(a, b); }

@@ -11,7 +11,7 @@
 #include <stddef.h>
 #include <stdio.h>
 
-#include "kvio.h"
+#include "kvrt.h" /* kvio.h and the Int_4 type */
 
 /* ---- Limits ------------------------------------------------------------------------------ */
 enum {
@@ -119,10 +119,10 @@ typedef struct kv_unit {
     int f77typ;               /* Uf77typ */
     int uerr;
     int lastop;               /* kv_lastop; KV_OP_NONE also after positioning */
-    long recl;
+    Int_4 recl;
     char *ubuf;               /* direct-access record buffer, recl bytes */
     size_t ubuf_pos;          /* where sscanunf goes on */
-    long *assocvar;
+    Int_4 *assocvar;
     /* the record of the formatted transfer in progress (output: built here; input: read here) */
     char *rec;
     size_t rec_len, rec_cap, rec_pos;
@@ -135,7 +135,7 @@ typedef struct kv_unit {
     long recno;               /* the record a message names: records since OPEN or REWIND */
     int dwrite_pending;       /* dwritef ran; its fseek_wrt completes the statement */
     kv_fcursor fc;
-    long nchars;              /* UCHARS_RW */
+    Int_4 nchars;              /* UCHARS_RW */
     /* internal file */
     char *ibuf;
     const char *ibuf_in;
@@ -185,7 +185,7 @@ int kv_last_recl_unit(void);
 
 /* ---- open_close.c -------------------------------------------------------------------------- */
 int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
-            const char *access, long recl, const char *position, int readonly);
+            const char *access, Int_4 recl, const char *position, int readonly);
 int kv_close(kv_unit *up, int delete_file, int at_end);  /* 0, or the errno of the flush */
 
 /* ---- direct.c ------------------------------------------------------------------------------- */
@@ -213,7 +213,7 @@ const char *kv_unit_label(kv_unit *up, char *buf, size_t n);
 /* ---- fmt_parse.c, fmt_cursor.c ---------------------------------------------------------------- */
 const kv_fmt *kv_fmt_get(const char *text);  /* compiled, from the cache */
 extern const char kv_nofmt[];                /* FMTR's answer for an unknown label */
-long kv_fmt_missing(void);                   /* that label */
+Int_4 kv_fmt_missing(void);                   /* that label */
 int kv_fmt_in_use(const kv_fmt *f);          /* a unit's statement still walks f */
 void kv_fstart(kv_fcursor *c, const kv_fmt *f);
 int kv_fstep(kv_fcursor *c, int at_end, const kv_fnode **node);

@@ -37,11 +37,11 @@ double dprodf(float x, float y);
 
 /* ---- 3. INTEGER*4 ---------------------------------------------------------------------- */
 
-long nint(double x); /* NINT: nearest integer, halves away from zero */
-long nintf(float x);
-long mod(long a, long b);     /* remainder, sign of a */
-long isign(long a, long b);   /* |a| with the sign of b, b = 0 counting as positive */
-long iposdif(long a, long b); /* IDIM */
+Int_4 nint(double x); /* NINT: nearest integer, halves away from zero */
+Int_4 nintf(float x);
+Int_4 mod(Int_4 a, Int_4 b);     /* remainder, sign of a */
+Int_4 isign(Int_4 a, Int_4 b);   /* |a| with the sign of b, b = 0 counting as positive */
+Int_4 iposdif(Int_4 a, Int_4 b); /* IDIM */
 dbl_long kv_mod8(dbl_long a, dbl_long b);
 dbl_long kv_isign8(dbl_long a, dbl_long b);
 dbl_long kv_iposdif8(dbl_long a, dbl_long b);
@@ -67,16 +67,16 @@ short sposdif(short a, short b);
 /* ---- 5. MAX and MIN -------------------------------------------------------------------- */
 
 /* Two arguments; the real forms ignore a NaN argument, as C's fmax. */
-long max(long a, long b);
-long min(long a, long b);
+Int_4 max(Int_4 a, Int_4 b);
+Int_4 min(Int_4 a, Int_4 b);
 dbl_long kv_max8(dbl_long a, dbl_long b);
 dbl_long kv_min8(dbl_long a, dbl_long b);
 #define max(a, b) KV_INT8_FORM(kv_max8, max, a, b)
 #define min(a, b) KV_INT8_FORM(kv_min8, min, a, b)
-double fmaxi(long a, long b); /* AMAX0, AMIN0: REAL*4 results */
-double fmini(long a, long b);
-long maxfi(double a, double b); /* MAX1, MIN1: truncated to INTEGER */
-long minfi(double a, double b);
+double fmaxi(Int_4 a, Int_4 b); /* AMAX0, AMIN0: REAL*4 results */
+double fmini(Int_4 a, Int_4 b);
+Int_4 maxfi(double a, double b); /* MAX1, MIN1: truncated to INTEGER */
+Int_4 minfi(double a, double b);
 short smax(short a, short b);
 short smin(short a, short b);
 double fmaxs(short a, short b);
@@ -87,12 +87,12 @@ short minfs(double a, double b);
 /* Two or more arguments, ended by the marker of the list's type; INTEGER*2 items come as int. */
 double vfmax(double a, double b, ...); /* FEND */
 double vfmin(double a, double b, ...);
-long vmax(long a, long b, ...); /* IEND */
-long vmin(long a, long b, ...);
-double vfmaxi(long a, long b, ...); /* IEND */
-double vfmini(long a, long b, ...);
-long vmaxfi(double a, double b, ...); /* FEND */
-long vminfi(double a, double b, ...);
+Int_4 vmax(Int_4 a, Int_4 b, ...); /* IEND */
+Int_4 vmin(Int_4 a, Int_4 b, ...);
+double vfmaxi(Int_4 a, Int_4 b, ...); /* IEND */
+double vfmini(Int_4 a, Int_4 b, ...);
+Int_4 vmaxfi(double a, double b, ...); /* FEND */
+Int_4 vminfi(double a, double b, ...);
 short vsmax(int a, int b, ...); /* SEND */
 short vsmin(int a, int b, ...);
 double vfmaxs(int a, int b, ...); /* SEND */
@@ -104,7 +104,7 @@ short vminfs(double a, double b, ...);
 
 int ichar(const char *s);                    /* code of the first character, 0..255 */
 Int_4 kv_len_trim(const char *s);            /* LEN_TRIM, LNBLNK: length without trailing blanks */
-long istrstr(const char *s, const char *t);  /* INDEX: 1-based position of t in s, or 0 */
+Int_4 istrstr(const char *s, const char *t);  /* INDEX: 1-based position of t in s, or 0 */
 LOGICAL16 lge(const char *a, const char *b); /* ASCII comparisons */
 LOGICAL16 lgt(const char *a, const char *b);
 LOGICAL16 lle(const char *a, const char *b);
@@ -118,27 +118,27 @@ LOGICAL16 llt(const char *a, const char *b);
 #define ior(a, b) ((a) | (b))
 #define iand(a, b) ((a) & (b))
 #define ieor(a, b) ((a) ^ (b))
-long not(long i);
-long ishft(long i, long n);
-long ishftc(long i, long n, long size);
-long ibits(long i, long pos, long len);
-long ibset(long i, long pos);
-long ibclr(long i, long pos);
-LOGICAL32 btest(long i, long pos);
-short sshft(short i, long n);
-short sshftc(short i, long n, long size);
-short sbits(short i, long pos, long len);
-short sbset(short i, long pos);
-short sbclr(short i, long pos);
-LOGICAL16 sbtest(short i, long pos);
+Int_4 not(Int_4 i);
+Int_4 ishft(Int_4 i, Int_4 n);
+Int_4 ishftc(Int_4 i, Int_4 n, Int_4 size);
+Int_4 ibits(Int_4 i, Int_4 pos, Int_4 len);
+Int_4 ibset(Int_4 i, Int_4 pos);
+Int_4 ibclr(Int_4 i, Int_4 pos);
+LOGICAL32 btest(Int_4 i, Int_4 pos);
+short sshft(short i, Int_4 n);
+short sshftc(short i, Int_4 n, Int_4 size);
+short sbits(short i, Int_4 pos, Int_4 len);
+short sbset(short i, Int_4 pos);
+short sbclr(short i, Int_4 pos);
+LOGICAL16 sbtest(short i, Int_4 pos);
 /* CALL MVBITS(from, frompos, len, to, topos): bits frompos.. of from into topos.. of to. */
 void kv_mvbits(const Int_4 *from, const Int_4 *frompos, const Int_4 *len, Int_4 *to,
                const Int_4 *topos);
-byte bshft(byte i, long n);
-byte bshftc(byte i, long n, long size);
-byte bbits(byte i, long pos, long len);
-byte bbset(byte i, long pos);
-byte bbclr(byte i, long pos);
+byte bshft(byte i, Int_4 n);
+byte bshftc(byte i, Int_4 n, Int_4 size);
+byte bbits(byte i, Int_4 pos, Int_4 len);
+byte bbset(byte i, Int_4 pos);
+byte bbclr(byte i, Int_4 pos);
 
 /* ---- 8. REAL*16 (-FX=q) ---------------------------------------------------------------- */
 
@@ -160,7 +160,7 @@ longdbl qatan2(longdbl y, longdbl x);
 
 /* ---- 9. Intrinsics passed as actual arguments ------------------------------------------ */
 
-/* REAL*4 forms compute in float; INTEGER*2 results come back widened to long. */
+/* REAL*4 forms compute in float; INTEGER*2 results come back widened to Int_4. */
 double truncf_(float *x);
 double trunc_(double *x);
 double fnintf_(float *x);
@@ -202,31 +202,31 @@ double tanhf_(float *x);
 double tanh_(double *x);
 double atan2f_(float *y, float *x);
 double atan2_(double *y, double *x);
-long nintf_(float *x);
-long nint_(double *x);
-long labs_(long *i);
-long mod_(long *a, long *b);
-long isign_(long *a, long *b);
-long iposdif_(long *a, long *b);
-long istrstr_(const char *s, int slen, const char *t, int tlen); /* CHARACTER: address, length */
-long snintf_(float *x);
-long snint_(double *x);
-long sabs_(short *a);
-long smod_(short *a, short *b);
-long ssign_(short *a, short *b);
-long sposdif_(short *a, short *b);
-long ishft_(long *i, long *n);
-long ishftc_(long *i, long *n, long *size);
-long ibits_(long *i, long *pos, long *len);
-long ibset_(long *i, long *pos);
-long ibclr_(long *i, long *pos);
-long btest_(long *i, long *pos);
-long sshft_(short *i, short *n);
-long sshftc_(short *i, short *n, short *size);
-long sbits_(short *i, short *pos, short *len);
-long sbset_(short *i, short *pos);
-long sbclr_(short *i, short *pos);
-long sbtest_(short *i, short *pos);
+Int_4 nintf_(float *x);
+Int_4 nint_(double *x);
+Int_4 labs_(Int_4 *i);
+Int_4 mod_(Int_4 *a, Int_4 *b);
+Int_4 isign_(Int_4 *a, Int_4 *b);
+Int_4 iposdif_(Int_4 *a, Int_4 *b);
+Int_4 istrstr_(const char *s, int slen, const char *t, int tlen); /* CHARACTER: address, length */
+Int_4 snintf_(float *x);
+Int_4 snint_(double *x);
+Int_4 sabs_(short *a);
+Int_4 smod_(short *a, short *b);
+Int_4 ssign_(short *a, short *b);
+Int_4 sposdif_(short *a, short *b);
+Int_4 ishft_(Int_4 *i, Int_4 *n);
+Int_4 ishftc_(Int_4 *i, Int_4 *n, Int_4 *size);
+Int_4 ibits_(Int_4 *i, Int_4 *pos, Int_4 *len);
+Int_4 ibset_(Int_4 *i, Int_4 *pos);
+Int_4 ibclr_(Int_4 *i, Int_4 *pos);
+Int_4 btest_(Int_4 *i, Int_4 *pos);
+Int_4 sshft_(short *i, short *n);
+Int_4 sshftc_(short *i, short *n, short *size);
+Int_4 sbits_(short *i, short *pos, short *len);
+Int_4 sbset_(short *i, short *pos);
+Int_4 sbclr_(short *i, short *pos);
+Int_4 sbtest_(short *i, short *pos);
 longdbl qabs_(longdbl *x);
 longdbl qsqrt_(longdbl *x);
 longdbl qexp_(longdbl *x);

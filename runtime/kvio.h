@@ -11,7 +11,7 @@
  *
  * Type strings: every transfer names its items in a string of "%" conversions, each followed by
  * a blank. Formatted output (values): s char* (NUL-terminated), T ht lt Lt LOGICAL*1/2/4/8
- * (int, int, long, long long), c hd ld Ld INTEGER*1/2/4/8 (int, int, long, long long), g REAL*4
+ * (int, int, Int_4, long long), c hd ld Ld INTEGER*1/2/4/8 (int, int, Int_4, long long), g REAL*4
  * and lg REAL*8 (double), Lg REAL*16 (long double), f one half of a COMPLEX (double, from ZPAIR).
  * A final "\n" ends the record. Input (addresses): C char* and int length, R NUL-terminated
  * char* and int length (its NUL stored after the length), T ht lt LOGICAL*1/2/4, b or c
@@ -58,10 +58,10 @@ enum {
 
 /* ---- Records ---------------------------------------------------------------------------- */
 /* One FORMAT of a routine: the generated table "static F77FMT _fmts[]" ends with 0L,"". */
-typedef struct { long label; const char *text; } F77FMT;
+typedef struct { Int_4 label; const char *text; } F77FMT;
 
 /* A unit slot as FIND reaches it: unit_s[u].assocvar. */
-typedef struct { long *assocvar; } kv_unitslot;
+typedef struct { Int_4 *assocvar; } kv_unitslot;
 extern kv_unitslot unit_s[KV_MAXUNITS + 3];
 
 /* ---- Statement status ------------------------------------------------------------------- */
@@ -79,10 +79,10 @@ int kv_ueof(int u);
 int kv_upreopen(int u);
 char *kv_ufname(int u);
 char *kv_ubuf(int u);
-long kv_urecl(int u);
-long kv_ureclw(int u);
-long kv_uos(int u, long rec);
-long kv_uchars(int u);
+Int_4 kv_urecl(int u);
+Int_4 kv_ureclw(int u);
+Int_4 kv_uos(int u, Int_4 rec);
+Int_4 kv_uchars(int u);
 void kv_ureset(int u);
 #define UERR(u) (*kv_uerrp(u))       /* status of the last operation: 0, <0 end, >0 error */
 #define UFP(u) kv_ufp(u)             /* the unit's stream; a harmless dummy when unconnected */
@@ -116,16 +116,16 @@ void blkdata3(void);
 void blkdata4(void);
 
 /* ---- FORMAT ------------------------------------------------------------------------------ */
-const char *kv_fmtr(const F77FMT *table, long label);
-#define FMTR(l) kv_fmtr(_fmts, (long)(l))
+const char *kv_fmtr(const F77FMT *table, Int_4 label);
+#define FMTR(l) kv_fmtr(_fmts, (Int_4)(l))
 
 /* ---- Formatted transfers ------------------------------------------------------------------ */
 int writef(int u, const char *fmt, const char *types, ...);
 int wrtfmt(int u, const char *types, ...);
-int dwritef(int u, long rec, const char *fmt, const char *types, ...);
+int dwritef(int u, Int_4 rec, const char *fmt, const char *types, ...);
 int readf(int u, const char *fmt, const char *types, ...);
 int readfmt(int u, const char *types, ...);
-int dreadf(int u, long rec, const char *fmt, const char *types, ...);
+int dreadf(int u, Int_4 rec, const char *fmt, const char *types, ...);
 #define TorF(l) ((l) ? 'T' : 'F')
 #define ZPAIR(z) (double)(z).r, (double)(z).i
 #define ZADR(z) &(z).r, &(z).i
@@ -157,30 +157,30 @@ int scanlderr(void);
 /* ---- Unformatted and direct-access transfers ---------------------------------------------- */
 int fprtunf(FILE *fp, const char *types, ...);
 int fscanunf(FILE *fp, const char *types, ...);
-long sprtunf(char *buf, const char *types, ...);
-long sscanunf(const char *buf, const char *types, ...);
-int fseek_wrt(FILE *fp, long pos, long recl, const char *buf);
-int fseek_rd(FILE *fp, long pos, long recl, char *buf);
-long len_unfprt(void);
-long len_unfdprt(void);
-long len_unfscan(void);
-long len_unfdscan(void);
+Int_4 sprtunf(char *buf, const char *types, ...);
+Int_4 sscanunf(const char *buf, const char *types, ...);
+int fseek_wrt(FILE *fp, Int_4 pos, Int_4 recl, const char *buf);
+int fseek_rd(FILE *fp, Int_4 pos, Int_4 recl, char *buf);
+Int_4 len_unfprt(void);
+Int_4 len_unfdprt(void);
+Int_4 len_unfscan(void);
+Int_4 len_unfdscan(void);
 
 /* ---- OPEN, CLOSE and unit settings -------------------------------------------------------- */
 int open_unit(int u, const char *file, const char *status, const char *form, const char *access,
-              long recl);
+              Int_4 recl);
 int open_sequnit(int u, const char *file, const char *status, const char *form,
                  const char *position);
 int close_unit(int u, const char *status);
-void ini_unitstru(int u, const char *file, const char *form, const char *access, long recl);
+void ini_unitstru(int u, const char *file, const char *form, const char *access, Int_4 recl);
 void reset_unit(int u);
 void setu_action(int u, const char *value);
 void setu_blank(int u, const char *value);
 void setu_pad(int u, const char *value);
-void setu_assocvar(int u, long *var);
+void setu_assocvar(int u, Int_4 *var);
 void setu_defaultfilespec(int u, const char *value);
 void setu_dispose(int u, const char *value);
-void setu_blocksize(int u, long value);
+void setu_blocksize(int u, Int_4 value);
 void setu_crrgcntl(int u, const char *value);
 void setu_recordtype(int u, const char *value);
 
@@ -195,9 +195,9 @@ void inqu_fmt(int u, char *var);
 void inqu_name(int u, char *var);
 void inqu_seq(int u, char *var);
 void inqu_unf(int u, char *var);
-long inqu_existu(int u);
-long inqu_named(int u);
-long inqu_opened(int u);
+Int_4 inqu_existu(int u);
+Int_4 inqu_named(int u);
+Int_4 inqu_opened(int u);
 void strpad(char *s, int c, int len);
 const char *prep_fn(const char *name);
 
@@ -215,9 +215,9 @@ typedef struct {
     const char *name;
     int type;
     int len;
-    long d1, d2;
+    Int_4 d1, d2;
     int ndims;
-    long lbound[NL_MAX_DIMS], ubound[NL_MAX_DIMS];
+    Int_4 lbound[NL_MAX_DIMS], ubound[NL_MAX_DIMS];
 } NAMELIST;
 int readnamelist(int u, const char *group, NAMELIST *tbl, int n);
 int wrtnamelist(int u, const char *group, NAMELIST *tbl, int n);
@@ -232,22 +232,22 @@ enum { KEYEQ = 1, KEYGE, KEYGT };     /* key match of a keyed READ */
 enum { ASCEND = 0, DESCEND = 1 };     /* key direction of OPEN KEY= */
 enum { SHARE = 1 };                   /* OPEN ... SHARED */
 int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
-               long recl, int share, int (*useropen)());
+               Int_4 recl, int share, int (*useropen)());
 int ndxopen_unit(int u, const char *file, const char *status, const char *form,
-                 const char *access, long recl, int share, int (*useropen)(), long kstart,
-                 long kend, int dir);
+                 const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                 Int_4 kend, int dir);
 int indxopen_unit(int u, const char *file, const char *status, const char *form,
-                  const char *access, long recl, int share, int (*useropen)(), long kstart,
-                  long kend, int dir);
-void altkey(int u, long kstart, long kend, int dir);
-void ialtkey(int u, long kstart, long kend, int dir);
+                  const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                  Int_4 kend, int dir);
+void altkey(int u, Int_4 kstart, Int_4 kend, int dir);
+void ialtkey(int u, Int_4 kstart, Int_4 kend, int dir);
 int ndxreadf(int u, int keyop, const char *key, const char *fmt, const char *types, ...);
-int indxreadf(int u, int keyop, long key, const char *fmt, const char *types, ...);
+int indxreadf(int u, int keyop, Int_4 key, const char *fmt, const char *types, ...);
 int ndxfscanunf(FILE *fp, int keyop, const char *key, const char *types, ...);
-int indxfscanunf(FILE *fp, int keyop, long key, const char *types, ...);
+int indxfscanunf(FILE *fp, int keyop, Int_4 key, const char *types, ...);
 int rewritef(int u, const char *fmt, const char *types, ...);
 int reprtunf(FILE *fp, const char *types, ...);
-int rel_delete(int u, long rec);
+int rel_delete(int u, Int_4 rec);
 int ndx_delete(int u);
 int rec_unlock(int u);
 

@@ -3,7 +3,8 @@
  * Every translated file includes this header. It pulls in every declaration of the library
  * itself, because some names are used before a translated file includes kvio.h. Only C
  * standard headers are included, so that FORTRAN names such as sleep or optarg stay free.
- * The generated C assumes 32-bit int and long (INTEGER*4 is long).
+ * INTEGER*4 and LOGICAL*4 are Int_4 and LOGICAL32: 32 bits on every target (long on a 32-bit
+ * one, where the C korv writes without -C=6 names INTEGER*4 long; int on a 64-bit one).
  *
  * FORTRAN PARAMETERs and statement functions become upper-case C macros, so the bodies of the
  * macros below name only private (kv_) identifiers and C keywords.
@@ -20,15 +21,19 @@
 
 /* ---- 1. Types ---------------------------------------------------------------------------- */
 
+#if defined(__LP64__) || defined(_WIN64)
+typedef int Int_4; /* INTEGER*4 */
+#else
+typedef long Int_4;
+#endif
 typedef char LOGICAL8;       /* LOGICAL*1 */
 typedef short LOGICAL16;     /* LOGICAL*2 */
-typedef long LOGICAL32;      /* LOGICAL*4 */
+typedef Int_4 LOGICAL32;     /* LOGICAL*4 */
 typedef long long LOGICAL64; /* LOGICAL*8 */
 typedef signed char byte;    /* INTEGER*1 */
 typedef long long dbl_long;  /* INTEGER*8 */
 typedef long double longdbl; /* REAL*16 */
 typedef short Int_2;         /* INTEGER*2 with -C=i */
-typedef long Int_4;          /* INTEGER*4 with -C=i */
 typedef char *STRING;        /* NUL-terminated CHARACTER argument or function value */
 typedef void *structp;       /* a RECORD in prototypes */
 
@@ -43,7 +48,7 @@ typedef void *structp;       /* a RECORD in prototypes */
 #define KV_DESCRIPTOR(name, type)                                                                  \
     typedef struct {                                                                               \
         type *p;                                                                                   \
-        long l0, u0, l1, u1, l2, u2, l3, u3, l4, u4, l5, u5, l6, u6, l7, u7;                       \
+        Int_4 l0, u0, l1, u1, l2, u2, l3, u3, l4, u4, l5, u5, l6, u6, l7, u7;                      \
     } name
 KV_DESCRIPTOR(charptra, char);
 KV_DESCRIPTOR(log8ptra, LOGICAL8);
@@ -52,7 +57,7 @@ KV_DESCRIPTOR(log32ptra, LOGICAL32);
 KV_DESCRIPTOR(log64ptra, LOGICAL64);
 KV_DESCRIPTOR(byteptra, byte);
 KV_DESCRIPTOR(shortptra, short);
-KV_DESCRIPTOR(longptra, long);
+KV_DESCRIPTOR(longptra, Int_4);
 KV_DESCRIPTOR(dbl_longptra, dbl_long);
 KV_DESCRIPTOR(floatptra, float);
 KV_DESCRIPTOR(dblptra, double);
@@ -92,7 +97,7 @@ int kv_sarithif(double e);
 int kv_arithif(longdbl e);
 
 /* An assigned GO TO whose variable holds none of its labels: the program stops. */
-void f_badgoto(long value);
+void f_badgoto(Int_4 value);
 
 /* DO trip count MAX(INT((limit - start + incr) / incr), 0), worked out in the arithmetic of
  * the loop variable v (which holds start); every argument is evaluated once. */
@@ -101,10 +106,10 @@ void f_badgoto(long value);
     _Generic((v), float: kv_docntf, double: kv_docntd, longdbl: kv_docntq, default: kv_docnti)( \
         (v), (l), (d))
 /* clang-format on */
-long kv_docnti(dbl_long start, dbl_long limit, dbl_long incr);
-long kv_docntf(float start, float limit, float incr);
-long kv_docntd(double start, double limit, double incr);
-long kv_docntq(longdbl start, longdbl limit, longdbl incr);
+Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr);
+Int_4 kv_docntf(float start, float limit, float incr);
+Int_4 kv_docntd(double start, double limit, double incr);
+Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr);
 
 /* The next value of a run-length DATA table { long rc; T ini; } tbl[], the current entry being
  * tbl[_r]; the one-time initialisation it serves runs once, so the counts are used up. */
@@ -117,16 +122,16 @@ long kv_docntq(longdbl start, longdbl limit, longdbl incr);
 #define ipow(b, e) _Generic((b) + (e), dbl_long: kv_ipow8, default: kv_ipow)((b), (e))
 #define powi(x, n) _Generic((x), float: kv_powif, longdbl: kv_powiq, default: kv_powid)((x), (n))
 /* clang-format on */
-long kv_ipow(long b, long e);
+Int_4 kv_ipow(Int_4 b, Int_4 e);
 dbl_long kv_ipow8(dbl_long b, dbl_long e);
 short sipow(short b, short e);
-float kv_powif(float x, long n);
-double kv_powid(double x, long n);
-longdbl kv_powiq(longdbl x, long n);
+float kv_powif(float x, Int_4 n);
+double kv_powid(double x, Int_4 n);
+longdbl kv_powiq(longdbl x, Int_4 n);
 
 /* Harris .SHIFT. and .ROTAT.: logical shift and rotation of 32 bits, left for n > 0. */
-long h7_shift(long v, long n);
-long h7_rotat(long v, long n);
+Int_4 h7_shift(Int_4 v, Int_4 n);
+Int_4 h7_rotat(Int_4 v, Int_4 n);
 
 /* ---- 3. CHARACTER ------------------------------------------------------------------------ */
 
@@ -139,11 +144,11 @@ long h7_rotat(long v, long n);
 /* Operands as NUL-terminated strings. ntS, STR1, itochr and sitochr return library storage
  * that lives while the statement using it runs (a ring of KV_RING_SLOTS buffers). */
 #define KV_RING_SLOTS 256
-char *nSTR(char *tmp, const void *src, long n); /* n characters into tmp, NUL at tmp[n] */
-char *ntS(const void *src, long n);             /* a copy of n bytes */
-char *ntSpad(const char *src, long n);          /* a string as n characters, blank-padded */
+char *nSTR(char *tmp, const void *src, Int_4 n); /* n characters into tmp, NUL at tmp[n] */
+char *ntS(const void *src, Int_4 n);             /* a copy of n bytes */
+char *ntSpad(const char *src, Int_4 n);          /* a string as n characters, blank-padded */
 char *STR1(char *tmp, int ch);                  /* a one-character string */
-char *itochr(long code);                        /* CHAR */
+char *itochr(Int_4 code);                        /* CHAR */
 char *sitochr(short code);
 
 /* Pool of growable character temporaries of a routine: CHRTMP _c[NCHRTMPS]. */
@@ -176,13 +181,13 @@ int f_strcmp(const char *a, const char *b);
 
 /* ---- 4. Allocation and other names ------------------------------------------------------- */
 
-#define ALLOCATED(d) ((long)((d).p != 0))
+#define ALLOCATED(d) ((Int_4)((d).p != 0))
 #define ASSOCIATED(...) KV_ASSOC_PICK(__VA_ARGS__, KV_ASSOC2, KV_ASSOC1)(__VA_ARGS__)
 #define KV_ASSOC_PICK(a, b, f, ...) f
-#define KV_ASSOC1(d) ((long)((d).p != 0))
-#define KV_ASSOC2(d, t) ((long)((d).p != 0 && (void *)(d).p == (void *)(t)))
+#define KV_ASSOC1(d) ((Int_4)((d).p != 0))
+#define KV_ASSOC2(d, t) ((Int_4)((d).p != 0 && (void *)(d).p == (void *)(t)))
 void memerr(const char *msg);               /* report a failed allocation and stop */
-void *gextini(const char *name, long size); /* storage of a named external block */
+void *gextini(const char *name, Int_4 size); /* storage of a named external block */
 
 /* VAX %DESCR: fill descriptor d and yield its address. Data types and classes are VAX's. */
 enum {
@@ -205,10 +210,10 @@ enum {
 #define DTYPE_Q KV_DT_Q
 #define DTYPE_Z KV_DT_Z
 #define DTYPE_T KV_DT_T
-#define DESCRA(d, base, count, dtype) kv_descr(&(d), (base), (long)(count), (dtype), KV_CLASS_A)
-#define DESCRC(d, addr, len) kv_descr(&(d), (addr), (long)(len), KV_DT_T, KV_CLASS_S)
+#define DESCRA(d, base, count, dtype) kv_descr(&(d), (base), (Int_4)(count), (dtype), KV_CLASS_A)
+#define DESCRC(d, addr, len) kv_descr(&(d), (addr), (Int_4)(len), KV_DT_T, KV_CLASS_S)
 #define DESCRS(d, cstr) kv_descrs(&(d), (cstr))
-#define KV_DESCR1(d, p, t) kv_descr(&(d), (p), (long)sizeof *(p), (t), KV_CLASS_S)
+#define KV_DESCR1(d, p, t) kv_descr(&(d), (p), (Int_4)sizeof *(p), (t), KV_CLASS_S)
 #define DESCRL(d, p) KV_DESCR1(d, p, KV_DT_L)
 #define DESCRB(d, p) KV_DESCR1(d, p, KV_DT_B)
 #define DESCRI(d, p) KV_DESCR1(d, p, KV_DT_L)
@@ -217,7 +222,7 @@ enum {
 #define DESCRQ(d, p) KV_DESCR1(d, p, KV_DT_Q)
 #define DESCRZ(d, p) KV_DESCR1(d, p, KV_DT_Z)
 #define DESCRU(d, p) KV_DESCR1(d, p, KV_DT_U)
-vaxdescr *kv_descr(vaxdescr *d, const void *addr, long len, int dtype, int dclass);
+vaxdescr *kv_descr(vaxdescr *d, const void *addr, Int_4 len, int dtype, int dclass);
 vaxdescr *kv_descrs(vaxdescr *d, const char *s);
 
 /* ---- 5. Program start and end ------------------------------------------------------------ */

@@ -27,12 +27,12 @@ static const ldconv ldconvs[] = {
     {"R", KV_LD_CHARZ, 0, 1},
     {"T", KV_LD_LOG, 1, 1},
     {"ht", KV_LD_LOG, 2, sizeof(short)},
-    {"lt", KV_LD_LOG, 4, sizeof(long)},
+    {"lt", KV_LD_LOG, 4, sizeof(Int_4)},
     {"Lt", KV_LD_LOG, 8, sizeof(long long)},
     {"b", KV_LD_INT, 1, 1},
     {"c", KV_LD_INT, 1, 1},
     {"hd", KV_LD_INT, 2, sizeof(short)},
-    {"ld", KV_LD_INT, 4, sizeof(long)},
+    {"ld", KV_LD_INT, 4, sizeof(Int_4)},
     {"Ld", KV_LD_INT, 8, sizeof(long long)},
     {"f", KV_LD_REAL, 4, sizeof(float)},
     {"lf", KV_LD_REAL, 8, sizeof(double)},
@@ -141,7 +141,7 @@ static int parenthesized(kv_unit *up)
 static int repeat_count(kv_unit *up, int *count)
 {
     size_t p = up->rec_pos;
-    long r = 0;
+    Int_4 r = 0;
     while (p < up->rec_len && isdigit((unsigned char)up->rec[p])) {
         if (r < 100000000) r = r * 10 + (up->rec[p] - '0');
         p++;

@@ -7,7 +7,7 @@
 
 /* (limit - start) / incr + 1 when the loop runs, in unsigned arithmetic, which cannot
  * overflow for any INTEGER*8 operands. */
-long kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
+Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
     unsigned long long span, step, n;
     if (incr > 0 && limit >= start) {
         span = (unsigned long long)limit - (unsigned long long)start;
@@ -19,28 +19,28 @@ long kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
         return 0;
     }
     n = span / step + 1;
-    return n > LONG_MAX ? LONG_MAX : (long)n;
+    return n > INT_MAX ? INT_MAX : (Int_4)n;
 }
 
 /* Trip count from a real quotient: a NaN, negative or zero quotient runs no trip. */
-static long real_count(longdbl q) {
+static Int_4 real_count(longdbl q) {
     if (!(q > 0)) return 0;
-    return q >= (longdbl)LONG_MAX ? LONG_MAX : (long)q;
+    return q >= (longdbl)INT_MAX ? INT_MAX : (Int_4)q;
 }
 
-long kv_docntf(float start, float limit, float incr) {
+Int_4 kv_docntf(float start, float limit, float incr) {
     if (incr == 0) return 0;
     float q = (limit - start + incr) / incr;
     return real_count(q);
 }
 
-long kv_docntd(double start, double limit, double incr) {
+Int_4 kv_docntd(double start, double limit, double incr) {
     if (incr == 0) return 0;
     double q = (limit - start + incr) / incr;
     return real_count(q);
 }
 
-long kv_docntq(longdbl start, longdbl limit, longdbl incr) {
+Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr) {
     if (incr == 0) return 0;
     return real_count((limit - start + incr) / incr);
 }

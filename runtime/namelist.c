@@ -24,9 +24,9 @@ static const struct {
 } layout[] = {
     [CHAR] = {KV_LD_CHAR, 0, 0},           [CSTR] = {KV_LD_CHAR, 0, 0},
     [LOG1] = {KV_LD_LOG, 1, 1},            [LOG2] = {KV_LD_LOG, 2, sizeof(short)},
-    [LOG4] = {KV_LD_LOG, 4, sizeof(long)}, [LOG8] = {KV_LD_LOG, 8, sizeof(long long)},
+    [LOG4] = {KV_LD_LOG, 4, sizeof(Int_4)}, [LOG8] = {KV_LD_LOG, 8, sizeof(long long)},
     [BYT] = {KV_LD_INT, 1, 1},             [SHORT] = {KV_LD_INT, 2, sizeof(short)},
-    [LONG] = {KV_LD_INT, 4, sizeof(long)}, [DBLLONG] = {KV_LD_INT, 8, sizeof(long long)},
+    [LONG] = {KV_LD_INT, 4, sizeof(Int_4)}, [DBLLONG] = {KV_LD_INT, 8, sizeof(long long)},
     [FLOAT] = {KV_LD_REAL, 4, sizeof(float)},
     [DBL] = {KV_LD_REAL, 8, sizeof(double)},
     [LONGDBL] = {KV_LD_REAL, 16, sizeof(long double)},
@@ -43,7 +43,7 @@ static size_t elem_size(const NAMELIST *e)
     return layout[e->type].elem;
 }
 
-static long elements(const NAMELIST *e) { return e->d1 * e->d2 > 0 ? e->d1 * e->d2 : 1; }
+static Int_4 elements(const NAMELIST *e) { return e->d1 * e->d2 > 0 ? e->d1 * e->d2 : 1; }
 
 /* ---- Output ------------------------------------------------------------------------------------ */
 
@@ -99,13 +99,13 @@ static void value_text(const NAMELIST *e, const char *p, char *t, size_t n)
     case KV_LD_INT: {
         static const int width[] = {0, 4, 6, 0, 11, 0, 0, 0, 20};
         i = bytes == 1 ? *(const signed char *)p : bytes == 2 ? *(const short *)p
-            : bytes == 4 ? *(const long *)p : *(const long long *)p;
+            : bytes == 4 ? *(const Int_4 *)p : *(const long long *)p;
         snprintf(t, n, "%-*lld", width[bytes], i);
         return;
     }
     case KV_LD_LOG:
         i = bytes == 1 ? *(const char *)p : bytes == 2 ? *(const short *)p
-            : bytes == 4 ? *(const long *)p : *(const long long *)p;
+            : bytes == 4 ? *(const Int_4 *)p : *(const long long *)p;
         snprintf(t, n, "%c", i ? 'T' : 'F');
         return;
     case KV_LD_REAL:
@@ -144,14 +144,14 @@ static void write_entry(outbuf *o, const NAMELIST *e)
     size_t size = elem_size(e), tn = (size_t)(e->type <= CSTR ? 2 * e->len + 8 : 256);
     char *t = malloc(tn), *prev = malloc(tn);
     if (!t || !prev) exit(2);
-    long n = elements(e), run = 0;
-    for (long k = 0; k <= n; k++) {
+    Int_4 n = elements(e), run = 0;
+    for (Int_4 k = 0; k <= n; k++) {
         if (k < n) value_text(e, (const char *)e->obj + (size_t)k * size, t, tn);
         if (k > 0 && (k == n || strcmp(t, prev))) {
             char count[24] = "";
             const char *v = prev;
             if (run > 1) {  /* " r*value": the value moves left within its field */
-                snprintf(count, sizeof count, " %ld*", run);
+                snprintf(count, sizeof count, " %ld*", (long)run);
                 size_t width = strlen(prev), lead = strspn(prev, " ");
                 memmove(prev, prev + lead, width - lead + 1);
                 memset(prev + width - lead, ' ', lead);
@@ -264,7 +264,7 @@ static int find_group(kv_unit *up, const char *group)
  * them, the shape counted from 1 (the extents of a two-dimensional array come last first). */
 typedef struct {
     int n;
-    long lo[NL_MAX_DIMS], hi[NL_MAX_DIMS];
+    Int_4 lo[NL_MAX_DIMS], hi[NL_MAX_DIMS];
 } nl_dims;
 
 static nl_dims dims_of(const NAMELIST *e)
@@ -286,14 +286,14 @@ static nl_dims dims_of(const NAMELIST *e)
  * consecutive elements up to the array's end. */
 typedef struct {
     nl_dims d;
-    long lo[NL_MAX_DIMS], hi[NL_MAX_DIMS], step[NL_MAX_DIMS], at[NL_MAX_DIMS];
+    Int_4 lo[NL_MAX_DIMS], hi[NL_MAX_DIMS], step[NL_MAX_DIMS], at[NL_MAX_DIMS];
     int section;
-    long offset;  /* current element, -1 once the selection is used up */
+    Int_4 offset;  /* current element, -1 once the selection is used up */
 } nl_sel;
 
-static long sel_offset(const nl_sel *s)
+static Int_4 sel_offset(const nl_sel *s)
 {
-    long off = 0;
+    Int_4 off = 0;
     for (int i = s->d.n - 1; i >= 0; i--) off = off * (s->d.hi[i] - s->d.lo[i] + 1) + (s->at[i] - s->d.lo[i]);
     return off;
 }
@@ -305,7 +305,7 @@ static int sel_empty(const nl_sel *s)
     return 0;
 }
 
-static void sel_next(nl_sel *s, long count)
+static void sel_next(nl_sel *s, Int_4 count)
 {
     if (!s->section) {
         s->offset = s->offset + 1 < count ? s->offset + 1 : -1;
@@ -328,7 +328,7 @@ static void skip_blanks(kv_unit *up)
 }
 
 /* an optionally signed integer at the record position */
-static int sub_number(kv_unit *up, long *v)
+static int sub_number(kv_unit *up, Int_4 *v)
 {
     skip_blanks(up);
     char *end;
@@ -348,7 +348,7 @@ static int sub_char(kv_unit *up)
 /* one subscript or triplet [lo]:[hi][:step] of dimension i */
 static int triplet(kv_unit *up, nl_sel *s, int i)
 {
-    long v;
+    Int_4 v;
     s->lo[i] = s->d.lo[i], s->hi[i] = s->d.hi[i], s->step[i] = 1;
     int have = sub_number(up, &v);
     if (have) s->lo[i] = v;
@@ -384,7 +384,7 @@ static int subscript(kv_unit *up, const NAMELIST *e, nl_sel *s)
     }
     if (n != s->d.n) return 0;
     for (int i = 0; i < n; i++) {
-        long a = s->lo[i], b = s->hi[i];
+        Int_4 a = s->lo[i], b = s->hi[i];
         if (a < s->d.lo[i] || a > s->d.hi[i] || (s->section && !sel_empty(s) && (b < s->d.lo[i] || b > s->d.hi[i])))
             return 0;
         s->at[i] = a;

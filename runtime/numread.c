@@ -78,7 +78,7 @@ static int special(const char *s, int n, int kind, void *dst)
 }
 
 /* "e" and the exponent, NUL-terminated */
-static void put_exponent(char *t, long exp)
+static void put_exponent(char *t, Int_4 exp)
 {
     char d[24];
     int n = 0;
@@ -101,7 +101,7 @@ int kv_read_real(const char *s, int n, int d, int scale, int blank_zero, int kin
     char *t = (size_t)n + 32 <= sizeof small ? small : malloc((size_t)n + 32);
     if (!t) return KV_IOS_READ_VALUE;
     int i = 0, k = 0, point = 0, digits = 0, err = 0;
-    long exp = 0;
+    Int_4 exp = 0;
     int has_exp = 0;
     while (i < n && s[i] == ' ') i++;
     if (i < n && (s[i] == '+' || s[i] == '-')) t[k++] = s[i++];

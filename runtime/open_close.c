@@ -99,7 +99,7 @@ typedef struct {
 
 /* The specifiers' meaning, or the message of the one that is wrong. */
 static const char *parse_spec(const char *status, const char *form, const char *access,
-                              const char *position, long recl, int readonly, openspec *o)
+                              const char *position, Int_4 recl, int readonly, openspec *o)
 {
     char s[16], f[16], a[16], p[16];
     keyword(status, s, sizeof s);
@@ -129,7 +129,7 @@ static const char *parse_spec(const char *status, const char *form, const char *
 }
 
 int kv_open(kv_unit *up, const char *file, const char *status, const char *form,
-            const char *access, long recl, const char *position, int readonly)
+            const char *access, Int_4 recl, const char *position, int readonly)
 {
     openspec o;
     if (up->num >= KV_MAXUNITS) {
@@ -216,7 +216,7 @@ int kv_close(kv_unit *up, int delete_file, int at_end)
 }
 
 int open_unit(int u, const char *file, const char *status, const char *form, const char *access,
-              long recl)
+              Int_4 recl)
 {
     kv_unit *up = kv_begin(u);
     if (!kv_stmt.failed) kv_open(up, file, status, form, access, recl, "", 0);
@@ -253,7 +253,7 @@ int close_unit(int u, const char *status)
 
 /* ---- The inline OPEN and CLOSE (the program fopen's and fclose's the stream itself) ---------- */
 
-void ini_unitstru(int u, const char *file, const char *form, const char *access, long recl)
+void ini_unitstru(int u, const char *file, const char *form, const char *access, Int_4 recl)
 {
     kv_unit *up = kv_unit_at(u);
     if (up->num >= KV_MAXUNITS) return;
@@ -303,7 +303,7 @@ void setu_dispose(int u, const char *value)
     kv_unit_at(u)->delete_at_close = !strcmp(v, "DELETE") || !strcmp(v, "PRINT/DELETE");
 }
 
-void setu_assocvar(int u, long *var)
+void setu_assocvar(int u, Int_4 *var)
 {
     if (kv_unit_valid(u)) unit_s[u].assocvar = var;
     kv_unit_at(u)->assocvar = var;
@@ -311,6 +311,6 @@ void setu_assocvar(int u, long *var)
 
 /* Accepted and without effect here: record structure and carriage control are the system's. */
 void setu_defaultfilespec(int u, const char *value) { (void)u, (void)value; }
-void setu_blocksize(int u, long value) { (void)u, (void)value; }
+void setu_blocksize(int u, Int_4 value) { (void)u, (void)value; }
 void setu_crrgcntl(int u, const char *value) { (void)u, (void)value; }
 void setu_recordtype(int u, const char *value) { (void)u, (void)value; }

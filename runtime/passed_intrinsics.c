@@ -2,7 +2,7 @@
  * in _): each takes its arguments by address and calls the specific function.
  *
  * A REAL*4 specific computes in float and returns its value as double, as REAL functions do;
- * INTEGER*2 specifics return their value widened to long.
+ * INTEGER*2 specifics return their value widened to Int_4.
  */
 #include "kvrt.h"
 
@@ -58,32 +58,32 @@ KV_PASS1(tanh_, double, double, tanh)
 KV_PASS2(atan2f_, double, float, atan2f)
 KV_PASS2(atan2_, double, double, atan2)
 
-KV_PASS1(nintf_, long, float, nintf)
-KV_PASS1(nint_, long, double, nint)
-KV_PASS1(labs_, long, long, labs)
-KV_PASS2(mod_, long, long, mod)
-KV_PASS2(isign_, long, long, isign)
-KV_PASS2(iposdif_, long, long, iposdif)
+KV_PASS1(nintf_, Int_4, float, nintf)
+KV_PASS1(nint_, Int_4, double, nint)
+KV_PASS1(labs_, Int_4, Int_4, labs)
+KV_PASS2(mod_, Int_4, Int_4, mod)
+KV_PASS2(isign_, Int_4, Int_4, isign)
+KV_PASS2(iposdif_, Int_4, Int_4, iposdif)
 
-KV_PASS1(snintf_, long, float, snintf)
-KV_PASS1(snint_, long, double, snint)
-KV_PASS1(sabs_, long, short, sabs)
-KV_PASS2(smod_, long, short, smod)
-KV_PASS2(ssign_, long, short, ssign)
-KV_PASS2(sposdif_, long, short, sposdif)
+KV_PASS1(snintf_, Int_4, float, snintf)
+KV_PASS1(snint_, Int_4, double, snint)
+KV_PASS1(sabs_, Int_4, short, sabs)
+KV_PASS2(smod_, Int_4, short, smod)
+KV_PASS2(ssign_, Int_4, short, ssign)
+KV_PASS2(sposdif_, Int_4, short, sposdif)
 
-KV_PASS2(ishft_, long, long, ishft)
-KV_PASS3(ishftc_, long, long, ishftc)
-KV_PASS3(ibits_, long, long, ibits)
-KV_PASS2(ibset_, long, long, ibset)
-KV_PASS2(ibclr_, long, long, ibclr)
-KV_PASS2(btest_, long, long, btest)
-KV_PASS2(sshft_, long, short, sshft)
-KV_PASS3(sshftc_, long, short, sshftc)
-KV_PASS3(sbits_, long, short, sbits)
-KV_PASS2(sbset_, long, short, sbset)
-KV_PASS2(sbclr_, long, short, sbclr)
-KV_PASS2(sbtest_, long, short, sbtest)
+KV_PASS2(ishft_, Int_4, Int_4, ishft)
+KV_PASS3(ishftc_, Int_4, Int_4, ishftc)
+KV_PASS3(ibits_, Int_4, Int_4, ibits)
+KV_PASS2(ibset_, Int_4, Int_4, ibset)
+KV_PASS2(ibclr_, Int_4, Int_4, ibclr)
+KV_PASS2(btest_, Int_4, Int_4, btest)
+KV_PASS2(sshft_, Int_4, short, sshft)
+KV_PASS3(sshftc_, Int_4, short, sshftc)
+KV_PASS3(sbits_, Int_4, short, sbits)
+KV_PASS2(sbset_, Int_4, short, sbset)
+KV_PASS2(sbclr_, Int_4, short, sbclr)
+KV_PASS2(sbtest_, Int_4, short, sbtest)
 
 KV_PASS1(qabs_, longdbl, longdbl, qabs)
 KV_PASS1(qsqrt_, longdbl, longdbl, qsqrt)

@@ -22,9 +22,9 @@ static long long negpow(long long b, long long e) {
     return 0;
 }
 
-long kv_ipow(long b, long e) {
-    return e < 0 ? (long)negpow(b, e)
-                 : (long)(unsigned long)upow((unsigned long)b, (unsigned long)e);
+Int_4 kv_ipow(Int_4 b, Int_4 e) {
+    return e < 0 ? (Int_4)negpow(b, e)
+                 : (Int_4)(unsigned long)upow((unsigned long)b, (unsigned long)e);
 }
 
 dbl_long kv_ipow8(dbl_long b, dbl_long e) {
@@ -37,10 +37,10 @@ short sipow(short b, short e) {
 }
 
 /* |n| without overflow for the most negative n. */
-static unsigned long magnitude(long n) { return n < 0 ? 0UL - (unsigned long)n : (unsigned long)n; }
+static unsigned long magnitude(Int_4 n) { return n < 0 ? 0UL - (unsigned long)n : (unsigned long)n; }
 
 #define KV_POWI(name, type)                                                                        \
-    type name(type x, long n) {                                                                    \
+    type name(type x, Int_4 n) {                                                                   \
         unsigned long u = magnitude(n);                                                            \
         type y = u & 1 ? x : 1;                                                                    \
         while (u >>= 1) {                                                                          \

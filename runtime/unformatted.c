@@ -15,10 +15,10 @@
 typedef struct { float r, i; } cplx8;
 typedef struct { double r, i; } cplx16;
 
-static long last_written, last_read;
+static Int_4 last_written, last_read;
 
-long len_unfprt(void) { return last_written; }
-long len_unfscan(void) { return last_read; }
+Int_4 len_unfprt(void) { return last_written; }
+Int_4 len_unfscan(void) { return last_read; }
 
 /* ---- Packing and unpacking, shared with direct access --------------------------------------- */
 
@@ -33,7 +33,7 @@ int kv_unf_value(const kv_tconv *c, va_list *ap, unsigned char *out, const char 
     }
     if (!strcmp(l, "c")) { out[0] = (unsigned char)va_arg(*ap, int); return 1; }
     if (!strcmp(l, "hi")) { int16_t v = (int16_t)va_arg(*ap, int); memcpy(out, &v, 2); return 2; }
-    if (!strcmp(l, "li")) { int32_t v = (int32_t)va_arg(*ap, long); memcpy(out, &v, 4); return 4; }
+    if (!strcmp(l, "li")) { int32_t v = (int32_t)va_arg(*ap, Int_4); memcpy(out, &v, 4); return 4; }
     if (!strcmp(l, "Li")) { int64_t v = va_arg(*ap, long long); memcpy(out, &v, 8); return 8; }
     if (!strcmp(l, "f")) { float v = (float)va_arg(*ap, double); memcpy(out, &v, 4); return 4; }
     if (!strcmp(l, "lf")) { double v = va_arg(*ap, double); memcpy(out, &v, 8); return 8; }
@@ -76,14 +76,14 @@ int kv_unf_target(const kv_tconv *c, va_list *ap, char **dst, size_t *n, int *ki
     return -1;
 }
 
-/* Stores n record bytes into an item: a 4-byte integer widens to the host's long, a 16-byte
+/* Stores n record bytes into an item: a 4-byte integer widens to the host's Int_4, a 16-byte
  * real fills the host's long double. */
 void kv_unf_store(char *dst, const char *src, size_t n, int kind)
 {
     if (kind == 4) {
         int32_t v;
         memcpy(&v, src, 4);
-        *(long *)dst = v;
+        *(Int_4 *)dst = v;
     } else if (kind == 16) {
         memcpy(dst, src, sizeof(long double) < 16 ? sizeof(long double) : 16);
     } else {
@@ -108,7 +108,7 @@ void kv_unf_flush(kv_unit *up)
     size_t left = up->rec_len, at = 0;
     up->unf_open = 0;
     up->stmt = KV_ST_NONE;
-    last_written = (long)left;
+    last_written = (Int_4)left;
     do {
         size_t part = left > INT32_MAX ? INT32_MAX : left;
         int32_t m = (int32_t)part;
@@ -202,7 +202,7 @@ static int get_record(kv_unit *up)
         got++;
         if (m >= 0) {
             up->recno++;
-            last_read = (long)up->rec_len;
+            last_read = (Int_4)up->rec_len;
             return 1;
         }
     }

@@ -319,7 +319,7 @@ static int last_recl_unit = -1;
 
 int kv_last_recl_unit(void) { return last_recl_unit; }
 
-long kv_urecl(int u)
+Int_4 kv_urecl(int u)
 {
     kv_unit *up = kv_unit_at(u);
     last_recl_unit = u;
@@ -327,18 +327,18 @@ long kv_urecl(int u)
     return up->direct && up->recl > 0 ? up->recl : 1;
 }
 
-long kv_ureclw(int u)
+Int_4 kv_ureclw(int u)
 {
     kv_unit *up = kv_unit_at(u);
     if (!up->fp || up->num == KV_BADSLOT) return -1;
     return up->direct ? up->recl : 2147483647L;  /* gfortran's answer for sequential units */
 }
 
-long kv_uos(int u, long rec)
+Int_4 kv_uos(int u, Int_4 rec)
 {
     kv_unit *up = kv_unit_at(u);
-    long recl = up->direct && up->recl > 0 ? up->recl : 1;
+    Int_4 recl = up->direct && up->recl > 0 ? up->recl : 1;
     return rec >= 1 ? (rec - 1) * recl : -1;
 }
 
-long kv_uchars(int u) { return kv_unit_at(u)->nchars; }
+Int_4 kv_uchars(int u) { return kv_unit_at(u)->nchars; }

@@ -12,19 +12,19 @@ static long long pick(long long acc, long long v, int want_max) {
 
 /* INTEGER*4 items up to the pair IEND stands for; a first half followed by anything else is
  * an item, and so is what follows it. */
-static long long fold_longs(long a, long b, va_list ap, int want_max) {
+static long long fold_longs(Int_4 a, Int_4 b, va_list ap, int want_max) {
     long long acc = pick(a, b, want_max);
-    long v = va_arg(ap, long);
+    Int_4 v = va_arg(ap, Int_4);
     for (;;) {
         if (v == KV_IEND_FIRST) {
-            long w = va_arg(ap, long);
+            Int_4 w = va_arg(ap, Int_4);
             if (w == KV_IEND_SECOND) return acc;
             acc = pick(acc, v, want_max);
             v = w;
             continue;
         }
         acc = pick(acc, v, want_max);
-        v = va_arg(ap, long);
+        v = va_arg(ap, Int_4);
     }
 }
 
@@ -64,12 +64,12 @@ static double fold_doubles(double a, double b, va_list ap, int want_max) {
     }
 KV_VARFOLD(vfmax, double, double, double, fold_doubles, 1)
 KV_VARFOLD(vfmin, double, double, double, fold_doubles, 0)
-KV_VARFOLD(vmax, long, long, long, fold_longs, 1)
-KV_VARFOLD(vmin, long, long, long, fold_longs, 0)
-KV_VARFOLD(vfmaxi, double, float, long, fold_longs, 1)
-KV_VARFOLD(vfmini, double, float, long, fold_longs, 0)
-KV_VARFOLD(vmaxfi, long, long, double, fold_doubles, 1)
-KV_VARFOLD(vminfi, long, long, double, fold_doubles, 0)
+KV_VARFOLD(vmax, Int_4, Int_4, Int_4, fold_longs, 1)
+KV_VARFOLD(vmin, Int_4, Int_4, Int_4, fold_longs, 0)
+KV_VARFOLD(vfmaxi, double, float, Int_4, fold_longs, 1)
+KV_VARFOLD(vfmini, double, float, Int_4, fold_longs, 0)
+KV_VARFOLD(vmaxfi, Int_4, Int_4, double, fold_doubles, 1)
+KV_VARFOLD(vminfi, Int_4, Int_4, double, fold_doubles, 0)
 KV_VARFOLD(vsmax, short, short, int, fold_shorts, 1)
 KV_VARFOLD(vsmin, short, short, int, fold_shorts, 0)
 KV_VARFOLD(vfmaxs, double, float, int, fold_shorts, 1)

@@ -6,7 +6,7 @@
 /* SHARED needs no action here; a USEROPEN routine expects the VMS record services, so the
  * file is opened as usual without it. */
 int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
-               long recl, int share, int (*useropen)())
+               Int_4 recl, int share, int (*useropen)())
 {
     (void)share, (void)useropen;
     return open_unit(u, file, status, form, access, recl);
@@ -21,8 +21,8 @@ static int unsupported(kv_unit *up, const char *what)
 #define KEYED "Indexed (keyed) file access"
 
 int ndxopen_unit(int u, const char *file, const char *status, const char *form,
-                 const char *access, long recl, int share, int (*useropen)(), long kstart,
-                 long kend, int dir)
+                 const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                 Int_4 kend, int dir)
 {
     (void)file, (void)status, (void)form, (void)access, (void)recl, (void)share, (void)useropen;
     (void)kstart, (void)kend, (void)dir;
@@ -30,14 +30,14 @@ int ndxopen_unit(int u, const char *file, const char *status, const char *form,
 }
 
 int indxopen_unit(int u, const char *file, const char *status, const char *form,
-                  const char *access, long recl, int share, int (*useropen)(), long kstart,
-                  long kend, int dir)
+                  const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                  Int_4 kend, int dir)
 {
     return ndxopen_unit(u, file, status, form, access, recl, share, useropen, kstart, kend, dir);
 }
 
-void altkey(int u, long kstart, long kend, int dir) { (void)u, (void)kstart, (void)kend, (void)dir; }
-void ialtkey(int u, long kstart, long kend, int dir) { (void)u, (void)kstart, (void)kend, (void)dir; }
+void altkey(int u, Int_4 kstart, Int_4 kend, int dir) { (void)u, (void)kstart, (void)kend, (void)dir; }
+void ialtkey(int u, Int_4 kstart, Int_4 kend, int dir) { (void)u, (void)kstart, (void)kend, (void)dir; }
 
 int ndxreadf(int u, int keyop, const char *key, const char *fmt, const char *types, ...)
 {
@@ -45,7 +45,7 @@ int ndxreadf(int u, int keyop, const char *key, const char *fmt, const char *typ
     return unsupported(kv_begin(u), KEYED);
 }
 
-int indxreadf(int u, int keyop, long key, const char *fmt, const char *types, ...)
+int indxreadf(int u, int keyop, Int_4 key, const char *fmt, const char *types, ...)
 {
     (void)keyop, (void)key, (void)fmt, (void)types;
     return unsupported(kv_begin(u), KEYED);
@@ -57,7 +57,7 @@ int ndxfscanunf(FILE *fp, int keyop, const char *key, const char *types, ...)
     return unsupported(kv_begin_stream(fp), KEYED);
 }
 
-int indxfscanunf(FILE *fp, int keyop, long key, const char *types, ...)
+int indxfscanunf(FILE *fp, int keyop, Int_4 key, const char *types, ...)
 {
     (void)keyop, (void)key, (void)types;
     return unsupported(kv_begin_stream(fp), KEYED);
@@ -75,7 +75,7 @@ int reprtunf(FILE *fp, const char *types, ...)
     return unsupported(kv_begin_stream(fp), "REWRITE");
 }
 
-int rel_delete(int u, long rec)
+int rel_delete(int u, Int_4 rec)
 {
     (void)rec;
     return unsupported(kv_begin(u), "DELETE of a relative file record");

@@ -1,7 +1,7 @@
 /* runtime/vaxdescr.c - VAX %DESCR descriptors (DESCRA, DESCRC, DESCRS and the scalar forms). */
 #include "kvrt.h"
 
-vaxdescr *kv_descr(vaxdescr *d, const void *addr, long len, int dtype, int dclass) {
+vaxdescr *kv_descr(vaxdescr *d, const void *addr, Int_4 len, int dtype, int dclass) {
     d->len = (unsigned short)len;
     d->dtype = (unsigned char)dtype;
     d->dclass = (unsigned char)dclass;
@@ -10,5 +10,5 @@ vaxdescr *kv_descr(vaxdescr *d, const void *addr, long len, int dtype, int dclas
 }
 
 vaxdescr *kv_descrs(vaxdescr *d, const char *s) {
-    return kv_descr(d, s, (long)strlen(s), KV_DT_T, KV_CLASS_S);
+    return kv_descr(d, s, (Int_4)strlen(s), KV_DT_T, KV_CLASS_S);
 }

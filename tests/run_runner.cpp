@@ -1,5 +1,9 @@
-// tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled with
-// the reference build and the run-time library, run, and its standard output compared.
+// tests/run_runner.cpp - runs one run test: a FORTRAN program translated by korv, compiled for a
+// target with that target's run-time library, run, and its standard output compared.
+//
+// Targets: "native" (korv -C=6, the host's gcc) and "m32" (the 32-bit reference build, run under
+// qemu-i386 when the kernel refuses it). Words after the target are further korv options, given
+// before the case's own; every leg compares with the same expected output.
 //
 // A case is a folder holding `prog.f`, optionally further FORTRAN files (`*.f`, translated in
 // the same run after prog.f, so that run-wide checks such as COMMON sizes span them), `args`
@@ -19,7 +23,8 @@
 
 struct run_case {
     fs::path dir, korv, runtime, libkvrt, work;
-    std::vector<std::string> leg_options; // after the case's own
+    std::string target;
+    std::vector<std::string> korv_options;  // the leg's, before the case's args
 
     int fail(const std::string &what, const fs::path &log = {}) {
         std::cerr << "FAIL " << dir.filename().string() << ": " << what << "\n";
@@ -31,9 +36,9 @@ struct run_case {
     bool translate(const char *extra = nullptr) {
         child k{.argv = {korv.string()}, .env = korv_env(work), .dir = work,
                 .out_file = work / ".korv.out"};
+        k.argv.insert(k.argv.end(), korv_options.begin(), korv_options.end());
         if (fs::exists(dir / "args"))
             for (auto &w : words(read_file(dir / "args"))) k.argv.push_back(w);
-        k.argv.insert(k.argv.end(), leg_options.begin(), leg_options.end());
         for (const std::string &f : fortran_files()) k.argv.push_back(f);
         if (extra) k.argv.push_back(extra);
         return run(k) == 0;
@@ -48,7 +53,7 @@ struct run_case {
     }
 
     bool build() {
-        child gcc{.argv = reference_gcc(), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+        child gcc{.argv = target_gcc(target), .env = {"PATH=/usr/bin:/bin"}, .dir = work,
                   .out_file = work / ".gcc.out"};
         std::vector<std::string> &a = gcc.argv;
         a.insert(a.end(), {"-w", "-I", runtime.string()});
@@ -72,7 +77,8 @@ struct run_case {
         if (!translate()) return fail("korv reported errors", work / ".korv.out");
         if (!build()) return fail("the C does not build", work / ".gcc.out");
         child prog{.argv = {(work / "prog").string()}, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
-                   .out_file = work / ".stdout", .err_file = work / ".stderr", .qemu_fallback = true};
+                   .out_file = work / ".stdout", .err_file = work / ".stderr",
+                   .qemu_fallback = target == "m32"};
         int status = run(prog);
         int failures = 0;
         std::string want = read_file(dir / "expected"), got = read_file(work / ".stdout");
@@ -95,8 +101,8 @@ struct run_case {
 };
 
 int main(int argc, char **argv) {
-    if (argc < 5) {
-        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT [KORV_OPTION...]\n";
+    if (argc < 6 || (std::string(argv[5]) != "native" && std::string(argv[5]) != "m32")) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT native|m32 [KORV_OPTION...]\n";
         return 2;
     }
     run_case c;
@@ -104,7 +110,9 @@ int main(int argc, char **argv) {
     c.korv = fs::absolute(argv[2]);
     c.runtime = fs::absolute(argv[3]);
     c.libkvrt = fs::absolute(argv[4]);
-    c.leg_options.assign(argv + 5, argv + argc);
+    c.target = argv[5];
+    if (c.target == "native") c.korv_options.push_back("-C=6");
+    c.korv_options.insert(c.korv_options.end(), argv + 6, argv + argc);
     c.work = make_scratch_dir("korv-run");
     if (c.work.empty()) return 2;
     int rc = c.go();

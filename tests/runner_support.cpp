@@ -98,8 +98,11 @@ std::vector<std::string> korv_env(const fs::path &work) {
             "LC_ALL=C", "TMPDIR=" + (work / ".tmp").string()};
 }
 
-std::vector<std::string> reference_gcc() {
+std::vector<std::string> target_gcc(const std::string &target) {
     std::vector<std::string> argv = {"/usr/bin/gcc"};
-    for (auto &w : words(KORVA_REFERENCE_CFLAGS)) argv.push_back(w);
+    for (auto &w : words(target == "m32" ? KORVA_REFERENCE_CFLAGS : KORVA_NATIVE_CFLAGS))
+        argv.push_back(w);
     return argv;
 }
+
+std::vector<std::string> reference_gcc() { return target_gcc(KORVA_HAVE_M32 ? "m32" : "native"); }

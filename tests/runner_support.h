@@ -34,5 +34,8 @@ void copy_case_files(const fs::path &dir, const fs::path &work, const std::set<s
 void make_kvhome(const fs::path &work, const fs::path &runtime);
 std::vector<std::string> korv_env(const fs::path &work);
 
-// The reference build: gcc and its options (tools/reference_cflags.txt).
+// gcc and the options of a target: "native" (tools/native_cflags.txt) or "m32", the 32-bit
+// reference build (tools/reference_cflags.txt).
+std::vector<std::string> target_gcc(const std::string &target);
+// The build golden C is checked with: the reference build where gcc -m32 works, else native.
 std::vector<std::string> reference_gcc();

@@ -5,18 +5,24 @@ build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cflags=$(grep -v '^#' "$root/tools/reference_cflags.txt")
+# Native by default; 'M32=1 make run' uses the 32-bit reference build (korv without -C=6).
+if [ "${M32:-0}" = 1 ]; then
+  cflags=$(grep -v '^#' "$root/tools/reference_cflags.txt"); korvopt=""; lib="$root/$build/runtime/m32/libkvrt.a"
+else
+  cflags=$(grep -v '^#' "$root/tools/native_cflags.txt"); korvopt="-C=6"; lib="$root/$build/runtime/libkvrt.a"
+fi
 
 cp "$root/examples/hello.f" "$work/"
 cd "$work"
-echo "== korv hello.f"
-KVHOME="$root/runtime" "$root/$build/korv" hello.f || { echo "korv reported errors"; exit 1; }
+echo "== korv $korvopt hello.f"
+# shellcheck disable=SC2086
+KVHOME="$root/runtime" "$root/$build/korv" $korvopt hello.f || { echo "korv reported errors"; exit 1; }
 echo "== hello.c"
 cat hello.c
-if [ -f "$root/$build/runtime/libkvrt.a" ]; then
+if [ -f "$lib" ]; then
   echo "== gcc $cflags hello.c"
   # shellcheck disable=SC2086
-  gcc $cflags -w -I "$root/runtime" hello.c "$root/$build/runtime/libkvrt.a" -lm -o hello
+  gcc $cflags -w -I "$root/runtime" hello.c "$lib" -lm -o hello
   echo "== ./hello"
   # A kernel without 32-bit support refuses the program ("Exec format error", status 126):
   # it then runs under qemu-i386.

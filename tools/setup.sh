@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what building and testing generated C needs: 32-bit gcc and, where the kernel cannot
-# run 32-bit programs, qemu-i386. Does nothing when both are there already.
+# Generated C builds and runs natively with the host's gcc: nothing to install. With M32=1
+# ('M32=1 make setup') installs what the 32-bit reference leg needs: 32-bit gcc and, where the
+# kernel cannot run 32-bit programs, qemu-i386. Does nothing when both are there already.
 set -euo pipefail
+[ "${M32:-0}" = 1 ] || exit 0
 
 need=()
 probe=$(mktemp -d)

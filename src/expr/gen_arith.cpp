@@ -149,7 +149,7 @@ static const char *unsigned_cast(int type)
     case F_INT1: return "(unsigned char)";
     case F_INT2: return "(unsigned short)";
     case F_INT8: return "(unsigned long long)";
-    default: return "(unsigned long)";
+    default: return typ_lp64() ? "(unsigned)" : "(unsigned long)";
     }
 }
 

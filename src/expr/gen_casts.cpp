@@ -19,7 +19,7 @@ void gen_conv(int type, const xnode *x, outbuf *ob)
             gen_chrbyte(x, ob);
             return;
         }
-        ob_puts(type == F_INT2 ? "*(short*)" : "*(long*)", ob);
+        ob_puts(type == F_INT2 ? "*(short*)" : strf("*(%s*)", typ_int4_word()).c_str(), ob);
         genexpr(x, 1, ob);
         return;
     }

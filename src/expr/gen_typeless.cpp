@@ -76,7 +76,7 @@ void gen_holl_as(const xnode *n, int type, bool hex, outbuf *ob)
     } else {
         // The characters' storage read as an integer of the type's size.
         bool wide = type == F_INT8 || type == F_LOG8;
-        ob_puts(type == F_INT2 ? "*(short*)" : wide ? "*(dbl_long*)" : "*(long*)", ob);
+        ob_puts(type == F_INT2 ? "*(short*)" : wide ? "*(dbl_long*)" : strf("*(%s*)", typ_int4_word()).c_str(), ob);
         gen_cstring(n->text, type == F_INT2 ? 2 : wide ? 8 : 4, ob);
     }
 }

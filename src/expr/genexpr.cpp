@@ -119,7 +119,7 @@ static void gen_len(const xnode *n, outbuf *ob)
     ob_puts("    ", ob);
 }
 
-// %LOC(x): (long) and the address of x.
+// %LOC(x): (long) and the address of x, an integer of the pointer's size on either target.
 static void gen_loc(const xnode *n, outbuf *ob)
 {
     const xnode *arg = n->left ? n->left->left : nullptr;

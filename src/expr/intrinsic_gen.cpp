@@ -1,6 +1,7 @@
 // src/expr/intrinsic_gen.cpp - the C text of intrinsics: a call of its specific (the "v" form of
 // a long MAX or MIN list, the f form of -CT=f), an intrinsic passed as an actual argument through
 // its wrapper name.
+#include <cstring>
 #include <strings.h>
 
 #include "diag/diag.h"
@@ -45,7 +46,9 @@ void outintrns(const xnode *n, outbuf *ob)
         ob_putc('v', ob);
         args = args->right;
     }
-    ob_puts(f->cname ? f->cname : f->name, ob);
+    // the table's INTEGER*4 conversions are written "(long)"
+    bool int4_cast = f->cname && strcmp(f->cname, "(long)") == 0;
+    ob_puts(int4_cast ? typ_int4_cast() : f->cname ? f->cname : f->name, ob);
     bool single = f->atype == F_REAL;
     bool suffixed = opt_on(OPT_CT, 'f') && !f->inln && single && !casts(f);
     if (suffixed) ob_putc('f', ob);

@@ -109,7 +109,7 @@ static xnode *loc_primary()
     bool ok = e && (e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR ||
                     (e->code >= XN_SFUNC && e->code <= XN_INTRIN));
     if (!ok) error("expecting variable, array, or function in %LOC");
-    return lnode(XN_LOC, F_INT4, args);
+    return lnode(XN_LOC, typ_lp64() ? F_INT8 : F_INT4, args);  // as wide as an address
 }
 
 static xnode *percent_primary()

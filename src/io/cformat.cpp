@@ -301,7 +301,7 @@ static std::string conversion(int type, bool &by_address)
     if (type == F_CHAR) return w + "s";
     if (typ_is_log(type)) return w + "c";
     switch (type) {
-    case F_INT4: return w + "ld";
+    case F_INT4: return w + (typ_lp64() ? "d" : "ld");
     case F_INT8: return w + "lld";
     case F_INT1: case F_INT2: return w + "d";
     case F_QUAD: return w + "L" + real_letter();

@@ -152,7 +152,7 @@ std::string genfmt(const xnode *fmt)
 std::string io_record(const xnode *rec)
 {
     std::string text = io_expr(rec);
-    return rec->type == F_INT4 ? text : "(long)" + text;
+    return rec->type == F_INT4 ? text : typ_int4_cast() + text;
 }
 
 std::string io_value(const xnode *item)

@@ -110,7 +110,7 @@ static std::string list_directed_out(const xnode *t)
     case F_CHAR: return "%s ";
     case F_INT1: return fixed ? "%13d " : byte_char(t) ? "%c " : "%d ";
     case F_INT2: return fixed ? "%13hd " : "%hd ";
-    case F_INT4: return fixed ? "%13ld " : "%ld ";
+    case F_INT4: return typ_lp64() ? (fixed ? "%13d " : "%d ") : fixed ? "%13ld " : "%ld ";
     case F_INT8: return fixed ? "%13lld " : "%lld ";
     case F_REAL: return fixed ? "%13.5g " : "%g ";
     case F_DBL: return fixed ? "%21.13g " : "%g ";
@@ -132,7 +132,7 @@ static std::string scanf_in(const xnode *t)
         if (n < 1) error("CHARACTER item of unknown length with C style fmt'd INput");
         return fixed_chars(t) ? strf("%%%dc ", n) : strf("%%%ds ", n);
     }
-    case F_LOG4: case F_INT4: return "%ld ";
+    case F_LOG4: case F_INT4: return typ_lp64() ? "%d " : "%ld ";
     case F_REAL: return "%f ";
     case F_DBL: return "%lf ";
     case F_QUAD: return "%Lf ";

@@ -18,7 +18,7 @@ struct letter_set {
     const char *letters;
 };
 static constexpr letter_set letter_sets[] = {
-    {OPT_C, "2pius"},
+    {OPT_C, "26pius"},
     {OPT_CD, "acr"},
     {OPT_COM, "efgilmnpuvx"},
     {OPT_CT, "adefilmnprstuy4_"},

@@ -13,7 +13,8 @@ struct help_row {
 // One row per option, in the order of opt_id (checked below).
 constexpr help_row help_rows[] = {
     {OPT_ALLOC, "ALLOCate local objects > specified size (in kbytes), -ALLOC=size"},
-    {OPT_C, "target C, -C= 2(16 bit ints) i(explicit C ints)  u|s(Sun/UNIX SysV C)"},
+    {OPT_C, "target C, -C= 2(16 bit ints) 6(64 bit target: 32 bit Int_4 for INTEGER*4)\n"
+           "  i(explicit C ints)  u|s(Sun/UNIX SysV C)"},
     {OPT_CD, "-CD[=acr], C Debug code for functs & a(args) c(chgd args) r(retn values)"},
     {OPT_COM, "COMmon transls, -COM=e(add EXTERN)    g(common+init in incls)\n"
               "  l(common to externals w/label leads) m(common max size decl)\n"

@@ -1,6 +1,7 @@
 // src/stmt/c_header.cpp - the C function header of an entry point, declarators, the type words
 // of declarations, and the separators shared by every list of declarators.
 #include <algorithm>
+#include <cstring>
 
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
@@ -59,8 +60,10 @@ void write_decl_type(int type, int kind, outbuf *ob)
         ob_puts("void ", ob);
         return;
     }
-    ob_puts(typ_cname(type), ob);
-    if (kind != DK_ARG && (type == F_INT2 || type == F_INT4) && !opt_on(OPT_C, 'i')) ob_puts(" int", ob);
+    const char *name = typ_cname(type);
+    ob_puts(name, ob);
+    bool c_int = strcmp(name, "short") == 0 || strcmp(name, "long") == 0;
+    if (kind != DK_ARG && (type == F_INT2 || type == F_INT4) && c_int) ob_puts(" int", ob);
     ob_putc(' ', ob);
 }
 

@@ -177,6 +177,11 @@ int typ_size(int code);               // bytes; 0 when unknown
 int typ_bycname(const char *text);    // reverse lookup of a C type name; 0 when none
 void typ_apply_c_ints();              // -C=i: Int_2 / Int_4 from then on (C names ask first)
 void typ_reset_c_ints();              // back to short / long (tests)
+// -C=6, the 64-bit target: INTEGER*4 is the library's 32-bit Int_4 wherever C names it, in
+// declarations, casts ("(Int_4)") and reinterpreted storage; "long" and "(long)" without it.
+bool typ_lp64();
+const char *typ_int4_word();
+const char *typ_int4_cast();
 // Walk of the table in its order: the n-th code (n from 0), 0 past the end.
 int typ_code_at(int n);
 

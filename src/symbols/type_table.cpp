@@ -8,7 +8,8 @@
 #include "options/settings.h"
 
 // One row: the code in the low 5 bits and the size in bytes above them; a row with code 0 ends
-// the table. The C names of INTEGER*2 and INTEGER*4 change once with -C=i.
+// the table. The C names of INTEGER*2 and INTEGER*4 change once with -C=i, that of INTEGER*4
+// with -C=6 (the 64-bit target, where long is 64 bits and the library's Int_4 is 32).
 struct type_row {
     unsigned codesize;
     const char *cname;
@@ -100,10 +101,16 @@ static void set_int_names(const char *int2, const char *int4)
 
 void typ_apply_c_ints()
 {
-    if (c_ints_applied || !opt_on(OPT_C, 'i')) return;
+    if (c_ints_applied || !(opt_on(OPT_C, 'i') || typ_lp64())) return;
     c_ints_applied = true;
-    set_int_names("Int_2", "Int_4");
+    set_int_names(opt_on(OPT_C, 'i') ? "Int_2" : "short", "Int_4");
 }
+
+bool typ_lp64() { return opt_on(OPT_C, '6'); }
+
+const char *typ_int4_word() { return typ_lp64() ? "Int_4" : "long"; }
+
+const char *typ_int4_cast() { return typ_lp64() ? "(Int_4)" : "(long)"; }
 
 void typ_reset_c_ints()
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tests/install/install_test.sh - 'make install' into a scratch prefix, then what a user does with
-# it: korv without KVHOME, korvcc from FORTRAN and C to a program (run under qemu-i386 where the
-# kernel cannot run 32-bit programs), -c, a refused source, and the pkg-config file.
+# it: korv without KVHOME, korvcc from FORTRAN and C to a native program, -c, a refused source, the
+# pkg-config file, and where the 32-bit library is installed korvcc -m32 (run under qemu-i386
+# where the kernel cannot run 32-bit programs).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -42,7 +43,7 @@ cat > 'sub $(touch x);b.f' <<'F'
 F
 cat > csays.c <<'F'
 #include <stdio.h>
-void csays(long *n) { printf("C %ld\n", *n); }
+void csays(int *n) { printf("C %d\n", *n); }
 F
 
 # The installed korv finds kvproto.h and korv.cfg beside its headers; KVHOME still overrides.
@@ -54,12 +55,16 @@ rm -f main.c
 
 "$prefix/bin/korvcc" main.f 'sub $(touch x);b.f' csays.c -O2 -o prog 2>/dev/null
 [ ! -e x ] || fail "a file name went through a shell"
-[ "$(run32 ./prog)" = $'TOTAL 10\nC 4' ] || fail "korvcc program output: $(run32 ./prog)"
+[ "$(./prog)" = $'TOTAL 10\nC 4' ] || fail "korvcc program output: $(./prog)"
+if [ -f "$prefix/lib/m32/libkvrt.a" ]; then
+  "$prefix/bin/korvcc" -m32 main.f 'sub $(touch x);b.f' csays.c -o prog32 2>/dev/null
+  [ "$(run32 ./prog32)" = $'TOTAL 10\nC 4' ] || fail "korvcc -m32 program output: $(run32 ./prog32)"
+fi
 
 "$prefix/bin/korvcc" -c -g main.f csays.c 2>/dev/null
 [ -f main.o ] && [ -f csays.o ] || fail "-c left no objects"
 "$prefix/bin/korvcc" main.o csays.o 'sub $(touch x);b.f' -o prog2 2>/dev/null
-[ "$(run32 ./prog2)" = $'TOTAL 10\nC 4' ] || fail "program linked from objects"
+[ "$(./prog2)" = $'TOTAL 10\nC 4' ] || fail "program linked from objects"
 
 # korvcc uses the profile -FAITHFUL: REAL constants in single precision, the DO trip count fixed
 # at the start, STOP's code on standard error and as exit status; -no-faithful keeps korv's
@@ -100,10 +105,10 @@ status=0
 [ -z "$(ls -A "$TMPDIR")" ] || fail "temporary files left: $(ls "$TMPDIR")"
 
 if command -v pkg-config >/dev/null; then
-  "$prefix/bin/korv" main.f 'sub $(touch x);b.f' >/dev/null 2>&1
+  "$prefix/bin/korv" -C=6 main.f 'sub $(touch x);b.f' >/dev/null 2>&1
   export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
   # shellcheck disable=SC2046
   gcc -w $(pkg-config --cflags kvrt) main.c 'sub $(touch x);b.c' csays.c $(pkg-config --libs kvrt) -o prog3
-  [ "$(run32 ./prog3)" = $'TOTAL 10\nC 4' ] || fail "program built with pkg-config's flags"
+  [ "$(./prog3)" = $'TOTAL 10\nC 4' ] || fail "program built with pkg-config's flags"
 fi
 echo "install test passed"

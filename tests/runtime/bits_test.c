@@ -7,7 +7,7 @@
 static void integer4(void) {
     const struct {
         const char *what;
-        long got, want;
+        Int_4 got, want;
     } cases[] = {
         {"ISHFT(-8,-1)", ishft(-8, -1), 2147483644L},
         {"ISHFT(-8,1)", ishft(-8, 1), -16},
@@ -39,7 +39,7 @@ static void integer4(void) {
 static void integer2_and_1(void) {
     const struct {
         const char *what;
-        long got, want;
+        Int_4 got, want;
     } cases[] = {
         {"ISHFT(-8_2,-1)", sshft(-8, -1), 32764},   {"ISHFTC(-8_2,1,16)", sshftc(-8, 1, 16), -15},
         {"ISHFT(1_2,15)", sshft(1, 15), -32768},    {"ISHFT(1_2,16)", sshft(1, 16), 0},
@@ -54,7 +54,7 @@ static void integer2_and_1(void) {
 }
 
 static void passed_as_arguments(void) {
-    long i = -8, n = -1, one = 1, three = 3, four = 4, pos = 28;
+    Int_4 i = -8, n = -1, one = 1, three = 3, four = 4, pos = 28;
     short i2 = -8, n2 = -1, one2 = 1, sixteen = 16;
     CHECK(ishft_(&i, &n) == 2147483644L && ishftc_(&i, &n, &four) == -12 &&
               ibits_(&i, &pos, &four) == 15 && ibset_(&three, &three) == 11 &&

@@ -8,7 +8,7 @@ static void operands(void) {
     CHECK(nSTR(_s0, fixed, 8) == _s0, "nSTR returns its temporary");
     CHECK_STR(_s0, "ABC  DEF", "nSTR copies n characters and ends them");
     CHECK_STR(ntS(fixed + 1, 4), "BC  ", "ntS of a substring");
-    long i = 0x44434241; /* the bytes ABCD */
+    Int_4 i = 0x44434241; /* the bytes ABCD */
     CHECK_STR(ntS(&i, 4), "ABCD", "ntS of numeric storage");
     CHECK_STR(ntS(fixed, 0), "", "ntS of length 0");
 
@@ -56,7 +56,7 @@ static void ichar_and_index(void) {
     CHECK_LONG(ichar("\xC8X"), 200, "ICHAR of a code above 127");
     static const struct {
         const char *s, *t;
-        long want;
+        Int_4 want;
     } cases[] = {
         {"ABCABC", "CA", 3}, {"ABC", "", 1},     {"AB", "ABC", 0}, {"ABC ", "C ", 3},
         {"ABC", "C ", 0},    {"AAAB", "AAB", 2}, {"", "", 1},

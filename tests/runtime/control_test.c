@@ -23,14 +23,14 @@ static void arithmetic_if(void) {
 }
 
 static int limit_calls;
-static long limit_of(long n) {
+static Int_4 limit_of(Int_4 n) {
     limit_calls++;
     return n;
 }
 
 static void integer_trip_counts(void) {
     static const struct {
-        long s, l, d, want;
+        Int_4 s, l, d, want;
     } cases[] = {
         {1, 10, 1, 10},
         {1, 10, 3, 4},
@@ -43,13 +43,13 @@ static void integer_trip_counts(void) {
         {2147483647L, -2147483647L - 1, -2147483647L - 1, 2},
     };
     for (size_t k = 0; k < RT_COUNT(cases); k++) {
-        long i = cases[k].s, d;
+        Int_4 i = cases[k].s, d;
         char what[80];
-        snprintf(what, sizeof what, "DO I=%ld,%ld,%ld", cases[k].s, cases[k].l, cases[k].d);
-        long n = DOCNT(i, cases[k].l, d = cases[k].d);
+        snprintf(what, sizeof what, "DO I=%d,%d,%d", (int)cases[k].s, (int)cases[k].l, (int)cases[k].d);
+        Int_4 n = DOCNT(i, cases[k].l, d = cases[k].d);
         CHECK_LONG(n, cases[k].want, what);
     }
-    long i = 1, d = 0, n;
+    Int_4 i = 1, d = 0, n;
     limit_calls = 0;
     n = DOCNT(i, limit_of(7), d = 2);
     CHECK(n == 4 && d == 2 && limit_calls == 1, "each DOCNT argument is evaluated once");
@@ -63,7 +63,7 @@ static void integer_trip_counts(void) {
 static void real_trip_counts(void) {
     static const struct {
         float l, d;
-        long want;
+        Int_4 want;
         const char *what;
     } reals[] = {
         {1.0f, 0.1f, 11, "DO X=0.0,1.0,0.1 (REAL)"},
@@ -74,20 +74,20 @@ static void real_trip_counts(void) {
     };
     for (size_t k = 0; k < RT_COUNT(reals); k++) {
         float x = 0.0f;
-        long n = DOCNT(x, reals[k].l, reals[k].d);
+        Int_4 n = DOCNT(x, reals[k].l, reals[k].d);
         CHECK_LONG(n, reals[k].want, reals[k].what);
     }
     double y = 0.0;
-    long n = DOCNT(y, 1.0, 0.1);
+    Int_4 n = DOCNT(y, 1.0, 0.1);
     CHECK_LONG(n, 11, "DO D=0D0,1D0,0.1D0");
     n = DOCNT(y, -3.0, -1.5);
     CHECK_LONG(n, 3, "DOUBLE PRECISION loop downward");
 }
 
 static void run_length_tables(void) {
-    long _r, _i;
+    Int_4 _r, _i;
     static struct {
-        long rc;
+        Int_4 rc;
         float ini;
     } _rs0[] = {{2, 1.5f}, {1, -1.0f}, {3, 7.0f}, {0L, 0}};
     static const float want[] = {1.5f, 1.5f, -1.0f, 7.0f, 7.0f, 7.0f};
@@ -96,7 +96,7 @@ static void run_length_tables(void) {
         a[_i] = RC_INI(_rs0);
     CHECK(memcmp(a, want, sizeof a) == 0, "RC_INI yields each value its count of times");
     static struct {
-        long rc;
+        Int_4 rc;
         char *ini;
     } _rs1[] = {{1, "AB"}, {2, "CD"}, {0L, 0}};
     char *s[3];

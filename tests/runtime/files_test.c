@@ -20,7 +20,7 @@ static void open_close_status(void)
 {
     static const struct {
         const char *file, *status, *access;
-        long recl;
+        Int_4 recl;
         int iostat;
     } opens[] = {
         {"files_test_missing.tmp", "OLD", "", 0, 2},   /* ENOENT */
@@ -129,13 +129,13 @@ static void unformatted(void)
         16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0x40, 0, 0, 0xc0, 0x3f, /* 128.0D0, 1.5 */
         3,  0, 0, 0, 16, 0, 0, 0};                                   /* 3 */
     unsigned char got[64];
-    long i = 0, j = 0, k = -7;
+    Int_4 i = 0, j = 0, k = -7;
     float x = 0;
     double d = 0;
     open_unit(32, BIN, "REPLACE", "UNFORMATTED", "", 0);
-    fprtunf(UFPw(32), "%li %li ", 1L, 2L);
+    fprtunf(UFPw(32), "%li %li ", 1, 2);
     fprtunf(UFPw(32), "%lf %f %+", 128.0, 1.5);  /* the record goes on in the next call */
-    fprtunf(UFPw(32), "%li ", 3L);
+    fprtunf(UFPw(32), "%li ", 3);
     close_unit(32, "");
     size_t n = file_bytes(BIN, got, sizeof got);
     CHECK(n == sizeof want && !memcmp(got, want, n), "record bytes (%zu)", n);
@@ -171,12 +171,12 @@ static void direct_access(void)
     static const unsigned char want[] = {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
                                          0, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0};
     unsigned char got[64];
-    long i = -7, j = -7, k = -7, o;
+    Int_4 i = -7, j = -7, k = -7, o;
     open_unit(33, BIN, "REPLACE", "", "DIRECT", 8);
-    o = sprtunf(UBUF(33), "%li %li ", 7L, 8L);
+    o = sprtunf(UBUF(33), "%li %li ", 7, 8);
     fseek_wrt(UFP(33), UOS(33, 3L), URECL(33), UBUF(33));
-    o = sprtunf(UBUF(33), "%li ", 1L);
-    o += sprtunf(UBUF(33) + o, "%li ", 2L);
+    o = sprtunf(UBUF(33), "%li ", 1);
+    o += sprtunf(UBUF(33) + o, "%li ", 2);
     fseek_wrt(UFP(33), UOS(33, 1L), URECL(33), UBUF(33));
     CHECK_LONG(ftell(UFP(33)) / URECL(33) + 1, 2, "NEXTREC");
     fseek_rd(UFPr(33), UOS(33, 2L), URECL(33), UBUF(33));
@@ -191,7 +191,7 @@ static void direct_access(void)
     sscanunf(UBUF(33), "%li %li %li ", &i, &j, &k);
     CHECK(UERR(33) == 5016 && i == 7 && j == 8 && k == -7, "READ past RECL: %d", UERR(33));
     IOCATCH();
-    o = sprtunf(UBUF(33), "%li %li %li ", 1L, 2L, 3L);
+    o = sprtunf(UBUF(33), "%li %li %li ", 1, 2, 3);
     fseek_wrt(UFP(33), UOS(33, 4L), URECL(33), UBUF(33));
     CHECK_LONG(UERR(33), 5015, "WRITE past RECL");
     close_unit(33, "");
@@ -201,7 +201,7 @@ static void direct_access(void)
 
     char s[11];
     open_unit(33, BIN, "REPLACE", "FORMATTED", "DIRECT", 6);
-    dwritef(33, 2L, "(I5)", "%ld \n", 42L);
+    dwritef(33, 2, "(I5)", "%ld \n", 42);
     fseek_wrt(UFP(33), UOS(33, 2L), URECL(33), UBUF(33));
     IOCATCH();
     dwritef(33, 1L, "(A)", "%s \n", "abcdefgh");

@@ -80,7 +80,7 @@ static void table(void)
  * a READ after it is an error; REWIND clears it. A last line without newline is a record. */
 static void end_of_file(void)
 {
-    long i = 0, j = 0;
+    Int_4 i = 0, j = 0;
     FILE *f = fopen(PATH, "wb");
     fputs(" 1\n 2", f);  /* no newline after the last record */
     fclose(f);
@@ -89,7 +89,7 @@ static void end_of_file(void)
     readf(10, "(I2)", "%ld ", &i);
     IOCATCH();
     readf(10, "(I2)", "%ld ", &j);
-    CHECK(UERR(10) == 0 && !feof(UFP(10)) && j == 2, "last record without newline: %ld", j);
+    CHECK(UERR(10) == 0 && !feof(UFP(10)) && j == 2, "last record without newline: %d", (int)j);
     IOCATCH();
     readf(10, "(I2)", "%ld ", &j);
     CHECK(UERR(10) == -1 && UFP(10) && feof(UFP(10)), "END: UERR %d", UERR(10));
@@ -100,7 +100,7 @@ static void end_of_file(void)
     URESETF(10);
     IOCATCH();
     readf(10, "(I2)", "%ld ", &j);
-    CHECK(UERR(10) == 0 && j == 1 && !feof(UFP(10)), "REWIND: UERR %d, %ld", UERR(10), j);
+    CHECK(UERR(10) == 0 && j == 1 && !feof(UFP(10)), "REWIND: UERR %d, %d", UERR(10), (int)j);
     close_unit(10, "");
 }
 
@@ -108,7 +108,7 @@ static void end_of_file(void)
  * in CR LF as well as LF; an empty list passes over one record. */
 static void records(void)
 {
-    long i = 0, j = 0, k = 0;
+    Int_4 i = 0, j = 0, k = 0;
     io_put(PATH, " 1\n 2\r\n 3\n 4");
     open_unit(10, PATH, "OLD", "", "", 0);
     readf(10, "(I2/)", "%ld ", &i);
@@ -116,7 +116,7 @@ static void records(void)
     readf(10, "(I2)", "%ld ", &j);
     IOCATCH();
     readf(10, "(I2)", "%ld ", &k);
-    CHECK(i == 1 && j == 4 && k == 0 && UERR(10) == -1, "records: %ld %ld %ld", i, j, k);
+    CHECK(i == 1 && j == 4 && k == 0 && UERR(10) == -1, "records: %d %d %d", (int)i, (int)j, (int)k);
     close_unit(10, "");
     io_put(PATH, "ab\r");
     char c[4] = "---";
@@ -129,11 +129,11 @@ static void records(void)
 /* Internal READ: one record, UEOF past its end; readf or readfmt after Ird_seqbeg. */
 static void internal_files(void)
 {
-    long i = 0, j = 0;
+    Int_4 i = 0, j = 0;
     char text[8] = " 12 34";
     Ird_seqbeg(text, 6, "(2I3)");
     readfmt(INTERNAL_UNIT, "%ld %ld ", &i, &j);
-    CHECK(i == 12 && j == 34 && !UEOF(INTERNAL_UNIT), "internal READ: %ld %ld", i, j);
+    CHECK(i == 12 && j == 34 && !UEOF(INTERNAL_UNIT), "internal READ: %d %d", (int)i, (int)j);
     IOCATCH();
     Ird_seqbeg(text, 6, "(I3/I3)");
     readf(INTERNAL_UNIT, "(I3/I3)", "%ld %+ %ld ", &i, &j);
@@ -142,7 +142,7 @@ static void internal_files(void)
     Ird_seqbeg(text, 6, "(I2,I2)");
     readfmt(INTERNAL_UNIT, "%ld %ld ", &i, &j);
     CHECK(UEOF(INTERNAL_UNIT) == 0 && UERR(INTERNAL_UNIT) == 0 && i == 1 && j == 2,
-          "UEOF clear on the next READ: %ld %ld", i, j);
+          "UEOF clear on the next READ: %d %d", (int)i, (int)j);
 }
 
 int main(int argc, char *argv[])

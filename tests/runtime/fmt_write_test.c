@@ -98,7 +98,7 @@ static void write_row(const io_row *r)
             break;
         }
         case 'd': first ? writef(10, r->fmt, "%lg ", d) : wrtfmt(10, "%lg ", d); break;
-        case 'l': first ? writef(10, r->fmt, "%lt ", (long)(*s == 'T')) : wrtfmt(10, "%lt ", (long)(*s == 'T')); break;
+        case 'l': first ? writef(10, r->fmt, "%lt ", (Int_4)(*s == 'T')) : wrtfmt(10, "%lt ", (Int_4)(*s == 'T')); break;
         default: first ? writef(10, r->fmt, "%s ", s) : wrtfmt(10, "%s ", s); break;
         }
     }
@@ -121,17 +121,17 @@ static void table(void)
 static void one_call_and_arrays(void)
 {
     char got[IO_TEXT];
-    long iv[4] = {1, -2, 30, 400};
+    Int_4 iv[4] = {1, -2, 30, 400};
     float fv[3] = {0.5f, 1.25f, -2.0f};
     char cv[3][2] = {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}};
     short hv[2] = {-7, 8};
     open_unit(10, PATH, "REPLACE", "", "", 0);
-    writef(10, "(I3,F12.8)", "%ld %g \n", 5L, 1.0 / 3.0);  /* REAL*4 1/3, not the double */
+    writef(10, "(I3,F12.8)", "%ld %g \n", 5, 1.0 / 3.0);  /* REAL*4 1/3, not the double */
     writef(10, "(4I4)", "%Ald \n", (size_t)4, iv);
     writef(10, "(3F6.2)", "%Ag \n", (size_t)3, fv);
     writef(10, "(3A3)", "%As \n", (size_t)3, &cv[0][0], 2);
-    writef(10, "(2I3,L2)", "%Ahd %lt \n", (size_t)2, hv, 1L);
-    writef(10, "*", "%ld %lg %s %lt \n", 5L, 1.5, "ab", 0L);  /* as a list-directed WRITE */
+    writef(10, "(2I3,L2)", "%Ahd %lt \n", (size_t)2, hv, 1);
+    writef(10, "*", "%ld %lg %s %lt \n", 5, 1.5, "ab", 0);  /* as a list-directed WRITE */
     close_unit(10, "");
     io_slurp(PATH, got, sizeof got);
     CHECK_STR(got, "  5  0.33333334\n   1  -2  30 400\n  0.50  1.25 -2.00\n ab cd ef\n -7  8 T\n"
@@ -145,16 +145,16 @@ static void internal_files(void)
     char buf[9];
     memset(buf, 'x', sizeof buf);
     Iwrt_seqbeg(buf, 8, "(I3,A)");
-    wrtfmt(INTERNAL_UNIT, "%ld %s \n", 42L, "ab");
+    wrtfmt(INTERNAL_UNIT, "%ld %s \n", 42, "ab");
     CHECK_MEM(buf, " 42ab   x", 9, "internal write pads to its length only");
     memset(buf, 'x', sizeof buf);
     IOCATCH();
     Iwrt_seqbeg(buf, 4, "(I6)");
-    wrtfmt(INTERNAL_UNIT, "%ld \n", 1L);
+    wrtfmt(INTERNAL_UNIT, "%ld \n", 1);
     CHECK_LONG(UERR(INTERNAL_UNIT), -2, "internal write past its end: end of record");
     CHECK(buf[4] == 'x', "nothing written past the internal file");
     Iwrt_seqbeg(buf, 4, "(I4)");
-    writef(INTERNAL_UNIT, "(I4)", "%ld \n", 77L);  /* writef as first call after the begin */
+    writef(INTERNAL_UNIT, "(I4)", "%ld \n", 77);  /* writef as first call after the begin */
     CHECK_MEM(buf, "  77", 4, "writef after Iwrt_seqbeg");
 }
 
@@ -165,24 +165,24 @@ static void errors(void)
     char got[IO_TEXT];
     open_unit(10, PATH, "REPLACE", "", "", 0);
     IOCATCH();
-    writef(10, FMTR(200), "%ld \n", 3L);
+    writef(10, FMTR(200), "%ld \n", 3);
     CHECK_LONG(UERR(10), 5006, "F with an INTEGER item");
     IOCATCH();
-    writef(10, FMTR(300), "%ld \n", 3L);
+    writef(10, FMTR(300), "%ld \n", 3);
     CHECK_LONG(UERR(10), 5006, "unknown FORMAT label");
     IOCATCH();
-    writef(10, "(I5,Q)", "%ld \n", 3L);
+    writef(10, "(I5,Q)", "%ld \n", 3);
     CHECK_LONG(UERR(10), 5006, "bad FORMAT text");
     IOCATCH();
-    writef(10, "('x')", "%ld \n", 3L);
+    writef(10, "('x')", "%ld \n", 3);
     CHECK_LONG(UERR(10), 5006, "no data descriptor for the items");
     IOCATCH();
-    writef(10, FMTR(100), "%ld ", 1L);  /* a loop's calls after an error do nothing */
+    writef(10, FMTR(100), "%ld ", 1);  /* a loop's calls after an error do nothing */
     wrtfmt(10, "%lg ", 2.0);
-    wrtfmt(10, "%ld ", 3L);
+    wrtfmt(10, "%ld ", 3);
     wrtfmt(10, "\n");
     CHECK_LONG(UERR(10), 5006, "error in a continuation call");
-    writef(10, FMTR(100), "%ld \n", 9L);
+    writef(10, FMTR(100), "%ld \n", 9);
     CHECK_LONG(UERR(10), 0, "the next statement starts clean");
     close_unit(10, "");
     io_slurp(PATH, got, sizeof got);

@@ -12,7 +12,7 @@
 static void real_functions(void) {
     static const struct {
         double x, anint;
-        long nint;
+        Int_4 nint;
     } rounding[] = {
         {2.5, 3, 3},        {-2.5, -3, -3},  {-0.5, -1, -1},
         {0.49999997, 0, 0}, {-0.4, -0.0, 0}, {1e10, 1e10, 0 /* not checked */},
@@ -46,7 +46,7 @@ static void on_fpe(int sig) {
 
 static void integer_functions(void) {
     static const struct {
-        long a, b, mod, isign, idim;
+        Int_4 a, b, mod, isign, idim;
     } cases[] = {
         {-7, 3, -1, 7, 0},
         {7, -3, 1, -7, 10},
@@ -57,9 +57,9 @@ static void integer_functions(void) {
         {2147483647L, -2147483647L - 1, 2147483647L, -2147483647L, -1},
     };
     for (size_t k = 0; k < RT_COUNT(cases); k++) {
-        long a = cases[k].a, b = cases[k].b;
+        Int_4 a = cases[k].a, b = cases[k].b;
         char what[64];
-        snprintf(what, sizeof what, "(%ld,%ld)", a, b);
+        snprintf(what, sizeof what, "(%d,%d)", (int)a, (int)b);
         if (b != 0) CHECK_LONG(mod(a, b), cases[k].mod, what);
         CHECK_LONG(isign(a, b), cases[k].isign, what);
         CHECK_LONG(iposdif(a, b), cases[k].idim, what);
@@ -127,7 +127,7 @@ static void passed_as_arguments(void) {
           "SIGN, DIM passed");
     CHECK(truncf_(&y) == -2 && fnint_(&e) == -2 && dprodf_(&x, &x) == dprod(0.7f, 0.7f),
           "AINT, DNINT, DPROD passed");
-    long i = -7, j = 3;
+    Int_4 i = -7, j = 3;
     short i2 = -7, j2 = 3;
     CHECK(labs_(&i) == 7 && mod_(&i, &j) == -1 && isign_(&j, &i) == -3 && iposdif_(&j, &i) == 10,
           "INTEGER*4 specifics passed");

@@ -75,7 +75,7 @@ static inline void io_put(const char *path, const char *text)
 /* ---- Items of a READ and how gfortran shows them ----------------------------------------- */
 
 typedef struct {
-    long i[IO_MAXITEMS], l[IO_MAXITEMS];
+    Int_4 i[IO_MAXITEMS], l[IO_MAXITEMS];
     float r[IO_MAXITEMS];
     double d[IO_MAXITEMS];
     char c[IO_MAXITEMS][6];

@@ -83,7 +83,7 @@ static void table(void)
 /* Several items and whole arrays in one call; each READ starts a new record. */
 static void arrays_and_records(void)
 {
-    long a[4] = {0, 0, 0, 0};
+    Int_4 a[4] = {0, 0, 0, 0};
     double d[2] = {0, 0};
     char c[2][3];
     short h = 0;
@@ -102,11 +102,11 @@ static void arrays_and_records(void)
 /* Internal list-directed READ: the variable's text is the one record. */
 static void internal_files(void)
 {
-    long i = 0, j = 0;
+    Int_4 i = 0, j = 0;
     char s[16] = "-----";  /* the NUL comes after the length passed */
     IOCATCH();
     sscanld("12, 'x y' 34", "%ld %R %ld ", &i, s, 2, &j);
-    CHECK(scanlderr() == 0 && i == 12 && j == 34, "sscanld: %d %ld %ld", scanlderr(), i, j);
+    CHECK(scanlderr() == 0 && i == 12 && j == 34, "sscanld: %d %d %d", scanlderr(), (int)i, (int)j);
     CHECK_STR(s, "x ", "a NUL-terminated CHARACTER keeps its length");
     IOCATCH();
     sscanld("5", "%ld %ld ", &i, &j);
@@ -120,7 +120,7 @@ static void fixed_length_write(void)
 {
     char buf[12];
     memset(buf, 'x', sizeof buf);
-    int o = lsprintf(buf, 8, "%ld %g ", 42L, 1.5);
+    int o = lsprintf(buf, 8, "%ld %g ", 42, 1.5);
     CHECK(o == 7 && !memcmp(buf, "42 1.5  xxxx", 12), "lsprintf pads: %d", o);
     o += lsprintf(buf + o, 8, "%s", "abcdef");
     CHECK(o == 8 && !memcmp(buf, "42 1.5 axxxx", 12), "a later call keeps to the variable: %d", o);

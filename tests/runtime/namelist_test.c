@@ -5,10 +5,10 @@
 
 static const char *const PATH = "namelist_test.tmp";
 
-static long k, ia[3];
+static Int_4 k, ia[3];
 static float r[2];
 static double d;
-static long l;
+static Int_4 l;
 static char c[6] = "ab'c ";
 static complexf z;
 static short x[3][2];  /* FORTRAN X(2,3): the table gives the extents last dimension first */
@@ -20,7 +20,7 @@ static NAMELIST grp[] = {
 };
 static NAMELIST other[] = {{NULL, "x", SHORT, 0, 3, 2}, {NULL, "k", LONG, 0, 1, 1}};
 /* FORTRAN B(-1:1,0:1) and E(2,2,2): tables with every dimension's bounds */
-static long b[2][3], e[2][2][2];
+static Int_4 b[2][3], e[2][2][2];
 static NAMELIST bounded[] = {{NULL, "b", LONG, 0, 2, 3, 2, {-1, 0}, {1, 1}},
                              {NULL, "e", LONG, 0, 8, 1, 3, {1, 1, 1}, {2, 2, 2}}};
 
@@ -54,7 +54,7 @@ static void read_group(void)
     io_put(PATH, "junk before the group\n $GRP k=7, ia(2)=5, r=2*9.0\n c='xy' /\n&other x(2,1)=5, 6 k=1 &end");
     open_unit(10, PATH, "OLD", "", "", 0);
     readnamelist(10, "grp", grp, (int)(sizeof grp / sizeof(NAMELIST)));
-    CHECK(k == 7 && ia[0] == 1 && ia[1] == 5 && ia[2] == 3, "INTEGER values: %ld %ld", k, ia[1]);
+    CHECK(k == 7 && ia[0] == 1 && ia[1] == 5 && ia[2] == 3, "INTEGER values: %d %d", (int)k, (int)ia[1]);
     CHECK(r[0] == 9.0f && r[1] == 9.0f && d == 3.25, "repeat count; D left alone");
     CHECK_STR(c, "xy   ", "CHARACTER value");
     readnamelist(10, "other", other, 2);
@@ -79,7 +79,7 @@ static void bounds_and_sections(void)
     open_unit(10, PATH, "OLD", "", "", 0);
     readnamelist(10, "bounded", bounded, 2);
     close_unit(10, "");
-    CHECK(b[1][0] == 4 && b[0][2] == 5, "B(-1,1) and B(1,0): %ld %ld", b[1][0], b[0][2]);
+    CHECK(b[1][0] == 4 && b[0][2] == 5, "B(-1,1) and B(1,0): %d %d", (int)b[1][0], (int)b[0][2]);
     CHECK(b[0][0] == -1 && b[0][1] == -2, "section B(-1:0,0)");
     CHECK(e[1][1][0] == 7 && e[1][0][0] == 3 && e[1][0][1] == 3, "E(1,2,2) and the section E(:,1,2)");
     io_put(PATH, "&bounded b(2,0)=1 /");

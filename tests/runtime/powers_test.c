@@ -6,7 +6,7 @@
 
 static void integer_powers(void) {
     static const struct {
-        long b, e, want;
+        Int_4 b, e, want;
     } cases[] = {
         {0, 0, 1},
         {5, 0, 1},
@@ -22,9 +22,9 @@ static void integer_powers(void) {
         {2, 31, -2147483647L - 1},
     };
     for (size_t k = 0; k < RT_COUNT(cases); k++) {
-        long b = cases[k].b, e = cases[k].e;
+        Int_4 b = cases[k].b, e = cases[k].e;
         char what[64];
-        snprintf(what, sizeof what, "%ld**%ld", b, e);
+        snprintf(what, sizeof what, "%d**%d", (int)b, (int)e);
         CHECK_LONG(ipow(b, e), cases[k].want, what);
     }
     dbl_long b8 = 3, e8 = 40;

@@ -21,12 +21,12 @@ static void array_status(void) {
 }
 
 static void external_blocks(void) {
-    long *a = gextini("blka", 4 * sizeof(long));
+    Int_4 *a = gextini("blka", 4 * sizeof(Int_4));
     CHECK(a && a[0] == 0 && a[3] == 0, "a new block is zero-filled");
     a[2] = 42;
-    long *again = gextini("blka", 2 * sizeof(long));
+    Int_4 *again = gextini("blka", 2 * sizeof(Int_4));
     CHECK(again == a && again[2] == 42, "the same name gives the same storage");
-    CHECK(gextini("blka", 8 * sizeof(long)) == NULL, "a larger request for a block in use fails");
+    CHECK(gextini("blka", 8 * sizeof(Int_4)) == NULL, "a larger request for a block in use fails");
     CHECK(gextini("blkb", 4) != (void *)a, "another name gives other storage");
 }
 
@@ -34,14 +34,14 @@ static void vax_descriptors(void) {
     vaxdescr _des0, _des1, _des2;
     char c[9] = "ABCDEFGH";
     double d = 1;
-    long arr[5];
+    Int_4 arr[5];
     vaxdescr *p = DESCRC(_des0, c + 2, 3);
     CHECK(p == &_des0 && p->len == 3 && p->addr == c + 2 && p->dtype == DTYPE_T, "DESCRC");
     p = DESCRS(_des1, "HELLO");
     CHECK(p->len == 5 && !memcmp(p->addr, "HELLO", 5), "DESCRS takes the string's length");
     p = DESCRD(_des2, &d);
     CHECK(p->len == sizeof d && p->addr == (char *)&d && p->dtype == DTYPE_D, "DESCRD");
-    p = DESCRA(_des2, arr, sizeof(arr) / sizeof(long), DTYPE_L);
+    p = DESCRA(_des2, arr, sizeof(arr) / sizeof(Int_4), DTYPE_L);
     CHECK(p->len == 5 && p->addr == (char *)arr && p->dtype == DTYPE_L, "DESCRA");
 }
 

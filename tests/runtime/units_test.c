@@ -32,7 +32,7 @@ static void dummy_stream(void)
     CHECK(ftell(UFP(77)) == 0 && fseek(UFP(77), UOS(77, 3), SEEK_SET) == 0, "positioning it is safe");
     CHECK(UFP(-4) != NULL && UFP(KV_MAXUNITS + 50) != NULL, "invalid units too");
     IOCATCH();
-    writef(-4, "(I3)", "%ld \n", 1L);
+    writef(-4, "(I3)", "%ld \n", 1);
     CHECK_LONG(UERR(-4), 5005, "a WRITE on an invalid unit");
     IOCATCH();
     fprintf(UFPw(-4), "%ld \n", 1L);
@@ -44,10 +44,10 @@ static void dummy_stream(void)
 static void implicit_open(void)
 {
     char text[IO_TEXT];
-    long n = 5;
+    Int_4 n = 5;
     remove("fort.12");
     remove("fort.13");
-    writef(12, "('n=',I2)", "%ld \n", 7L);
+    writef(12, "('n=',I2)", "%ld \n", 7);
     fprintf(UFPw(12), "%ld \n", 8L);  /* a list-directed WRITE goes to the same file */
     close_unit(12, "");
     io_slurp("fort.12", text, sizeof text);
@@ -66,7 +66,7 @@ static void special_units(void)
     char text[IO_TEXT];
     FILE *saved = debug_fp, *f = fopen("units_test.tmp", "w");
     debug_fp = f;
-    writef(DEBUG_UNIT, "(A,I2)", "%s %ld \n", "dbg", 1L);
+    writef(DEBUG_UNIT, "(A,I2)", "%s %ld \n", "dbg", 1);
     FILE *spec = _spec_fp;
     _spec_fp = f;
     writef(SPEC_UNIT, "(A)", "%s \n", "spec");
@@ -81,7 +81,7 @@ static void special_units(void)
 /* IOCATCH covers the next statement only; continuation calls keep their statement's status. */
 static void catch_protocol(void)
 {
-    long i = 0, j = 0;
+    Int_4 i = 0, j = 0;
     io_put("units_test.tmp", "1 2");
     open_unit(10, "units_test.tmp", "OLD", "", "", 0);
     IOCATCH();
@@ -123,7 +123,7 @@ static int in_child(void (*body)(void), char *err, size_t n)
 
 static void read_past_end(void)
 {
-    long i;
+    Int_4 i;
     io_put("units_test.tmp", "");
     open_unit(10, "units_test.tmp", "OLD", "", "", 0);
     readf(10, "(I2)", "%ld ", &i);
@@ -134,12 +134,12 @@ static void flag_not_left_over(void)
 {
     IOCATCH();
     fprintf(UFPw(6), "%s", "");
-    writef(6, "(F5.1)", "%ld \n", 1L);  /* a new statement: not caught */
+    writef(6, "(F5.1)", "%ld \n", 1);  /* a new statement: not caught */
 }
 
 static void write_then_fail(void)
 {
-    writef(10, "(I3)", "%ld \n", 42L);  /* fort.10: flushed before the program ends */
+    writef(10, "(I3)", "%ld \n", 42);  /* fort.10: flushed before the program ends */
     writef(6, "(I3)", "%lg \n", 1.0);
 }
 

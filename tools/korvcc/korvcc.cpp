@@ -1,6 +1,6 @@
 // tools/korvcc/korvcc.cpp - korvcc: FORTRAN (and C) files to a program in one command. Translates
-// the FORTRAN with the korv beside it, compiles the C with the reference build and links it with
-// the run-time library. Every program runs from an argument vector, never through a shell.
+// the FORTRAN with the korv beside it, compiles the C natively (korv -C=6, the host's gcc) or,
+// with -m32, with the 32-bit reference build, and links it with that target's run-time library. Every program runs from an argument vector, never through a shell.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "korvcc_flags.h" // REFERENCE_CFLAGS, HOME_FROM_BIN, LIB_FROM_BIN
+#include "korvcc_flags.h" // NATIVE_CFLAGS, REFERENCE_CFLAGS, HOME_FROM_BIN, LIB_FROM_BIN, LIB32_FROM_BIN
 
 extern char **environ;
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const USAGE =
-    "usage: korvcc [-c] [-o output] [-O...] [-g...] [-Wc,flag] [-llib] [-Ldir] [-no-faithful]\n"
+    "usage: korvcc [-c] [-m32] [-o output] [-O...] [-g...] [-Wc,flag] [-llib] [-Ldir] [-no-faithful]\n"
     "              [korv options] files (.f .for .f77 .ftn: FORTRAN; .c: C; .o .a .so: linked)\n"
     "korv runs with -FAITHFUL (FORTRAN 77 semantics as gfortran) unless -no-faithful is given\n";
 
@@ -34,6 +34,7 @@ struct request {
     std::string output;
     bool compile_only = false;
     bool faithful = true; // korv's -FAITHFUL before the user's options
+    bool m32 = false;  // the 32-bit reference build instead of the native one
 };
 
 // The end of korvcc with a status, after the message (if any).
@@ -94,6 +95,8 @@ request read_arguments(int argc, char **argv) {
             r.compile_only = true;
         } else if (a == "-no-faithful") {
             r.faithful = false;
+        } else if (a == "-m32") {
+            r.m32 = true;
         } else if (optimise_flag(a) || debug_flag(a)) {
             r.cc_options.push_back(a);
         } else if (a.rfind("-Wc,", 0) == 0 && a.size() > 4) {
@@ -170,6 +173,7 @@ void check_names(const request &r) {
 
 void translate(const request &r, const fs::path &bin, const fs::path &work) {
     std::vector<std::string> args{(bin / "korv").string()};
+    if (!r.m32) args.push_back("-C=6");
     args.insert(args.end(), r.fortran.begin(), r.fortran.end());
     if (r.faithful) args.push_back("-FAITHFUL");
     args.insert(args.end(), r.korv_options.begin(), r.korv_options.end());
@@ -180,7 +184,7 @@ void translate(const request &r, const fs::path &bin, const fs::path &work) {
 std::vector<std::string> cc_command(const request &r) {
     const char *cc = getenv("KORVCC_CC");
     std::vector<std::string> args{cc && *cc ? cc : "gcc"};
-    for (const char *f : REFERENCE_CFLAGS) args.push_back(f);
+    for (const char *f : r.m32 ? REFERENCE_CFLAGS : NATIVE_CFLAGS) args.push_back(f);
     args.insert(args.end(), r.cc_options.begin(), r.cc_options.end());
     return args;
 }
@@ -225,7 +229,7 @@ int korvcc(int argc, char **argv) {
     args.insert(args.end(), objects.begin(), objects.end());
     args.insert(args.end(), r.link_inputs.begin(), r.link_inputs.end());
     args.insert(args.end(), r.link_options.begin(), r.link_options.end());
-    args.push_back((bin / LIB_FROM_BIN / "libkvrt.a").string());
+    args.push_back((bin / (r.m32 ? LIB32_FROM_BIN : LIB_FROM_BIN) / "libkvrt.a").string());
     args.insert(args.end(), {"-lm", "-o", r.output.empty() ? "a.out" : r.output});
     run_or_stop(args);
     return 0;

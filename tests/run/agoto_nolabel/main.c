@@ -2,13 +2,13 @@
 #include <stdio.h>
 #include <kvrt.h>
 
-long jump(long *k);
+int jump(int *k);
 
 int main(void)
 {
-    long k = 20;
-    printf("jump %ld\n", jump(&k));
+    int k = 20;
+    printf("jump %d\n", jump(&k));
     k = 7;
-    printf("jump %ld\n", jump(&k));
+    printf("jump %d\n", jump(&k));
     return 0;
 }

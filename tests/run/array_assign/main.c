@@ -6,14 +6,14 @@
 
 typedef struct { float r, i; } c8;
 
-void arrs(float *out, long *n, char *cout, int cout_l, c8 *z);
+void arrs(float *out, int *n, char *cout, int cout_l, c8 *z);
 
 int main(void)
 {
     float out[6];
     char cout[12];
     c8 z[2];
-    long n = 6;
+    int n = 6;
     memset(cout, '.', sizeof cout);
     arrs(out, &n, cout, 4, z);
     printf("out:");

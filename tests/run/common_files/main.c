@@ -8,18 +8,18 @@
 void setup(void);
 double blank(void);
 double sums(void);
-void put(long *k, float *v);
-double pick(long *k);
+void put(int *k, float *v);
+double pick(int *k);
 void swap(void);
 
 int main(void)
 {
     setup();
     printf("%g %g\n", sums(), blank());
-    long three = 3;
+    int three = 3;
     float nine = 9;
     put(&three, &nine);
-    for (long k = 1; k <= 4; k++) printf("%g ", pick(&k));
+    for (int k = 1; k <= 4; k++) printf("%g ", pick(&k));
     printf("\n");
     swap();
     printf("%g\n", blank());

@@ -7,24 +7,24 @@
 typedef struct { float r, i; } c8;
 typedef struct { double r, i; } c16;
 
-void cplx(c8 *z, c8 *w, float *x, long *n, c8 *zs, c8 *zd, c8 *zp, c8 *zq, c8 *zn, c8 *zx,
-          c8 *zi, float *xr, long *ir, c8 *zpn);
+void cplx(c8 *z, c8 *w, float *x, int *n, c8 *zs, c8 *zd, c8 *zp, c8 *zq, c8 *zn, c8 *zx,
+          c8 *zi, float *xr, int *ir, c8 *zpn);
 void dcplx(c8 *z, c16 *w, double *d, c16 *zs, c16 *zq, c8 *wz, c16 *zw, double *wd);
 
 static void c8s(const char *name, c8 v) { printf(" %s=(%.9g,%.9g)", name, v.r, v.i); }
 static void c16s(const char *name, c16 v) { printf(" %s=(%.17g,%.17g)", name, v.r, v.i); }
 
-static void show_cplx(float zr, float zi, float wr, float wi, float x, long n)
+static void show_cplx(float zr, float zi, float wr, float wi, float x, int n)
 {
     c8 z = {zr, zi}, w = {wr, wi}, zs, zd, zp, zq, zn, zx, zc, zpn;
     float xr;
-    long ir;
+    int ir;
     cplx(&z, &w, &x, &n, &zs, &zd, &zp, &zq, &zn, &zx, &zc, &xr, &ir, &zpn);
-    printf("cplx (%.9g,%.9g) (%.9g,%.9g) %.9g %ld:\n ", zr, zi, wr, wi, x, n);
+    printf("cplx (%.9g,%.9g) (%.9g,%.9g) %.9g %d:\n ", zr, zi, wr, wi, x, n);
     c8s("sum", zs), c8s("dif", zd), c8s("prd", zp), c8s("quo", zq);
     printf("\n ");
     c8s("neg", zn), c8s("mix", zx), c8s("int", zc), c8s("pow", zpn);
-    printf(" real=%.9g int=%ld\n", xr, ir);
+    printf(" real=%.9g int=%d\n", xr, ir);
 }
 
 static void show_dcplx(float zr, float zi, double wr, double wi, double d)

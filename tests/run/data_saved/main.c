@@ -5,17 +5,17 @@
 #include <stdio.h>
 #include <string.h>
 
-void nextv(long *n, float *x, double *d, char *c, int c_l, long *h, long *t);
+void nextv(int *n, float *x, double *d, char *c, int c_l, int *h, int *t);
 
 int main(void)
 {
     for (int call = 1; call <= 3; call++) {
-        long n, h, t;
+        int n, h, t;
         float x;
         double d;
         char c[6] = "-----";
         nextv(&n, &x, &d, c, 5, &h, &t);
-        printf("call %d: %ld %g %g [%.5s] [%.4s] %s\n", call, n, x, d, c, (char *)&h,
+        printf("call %d: %d %g %g [%.5s] [%.4s] %s\n", call, n, x, d, c, (char *)&h,
                t ? "T" : "F");
     }
     return 0;

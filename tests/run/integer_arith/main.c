@@ -3,33 +3,33 @@
  * power of an integer other than 1 and -1 is 0) and checked against gfortran. */
 #include <stdio.h>
 
-void ints(long *i, long *j, long *isum, long *idif, long *iprd, long *iquo, long *ineg,
-          long *imix);
-void kinds(signed char *b, short *h, long *k, signed char *bsum, short *hprd, long long *kbig,
+void ints(int *i, int *j, int *isum, int *idif, int *iprd, int *iquo, int *ineg,
+          int *imix);
+void kinds(signed char *b, short *h, int *k, signed char *bsum, short *hprd, long long *kbig,
            long long *kquo);
-void ipows(long *i, long *n, long *p1, long *p2, long *p3, long *p4, long *p5);
+void ipows(int *i, int *n, int *p1, int *p2, int *p3, int *p4, int *p5);
 
-static void show_ints(long i, long j)
+static void show_ints(int i, int j)
 {
-    long s, d, p, q, n, m;
+    int s, d, p, q, n, m;
     ints(&i, &j, &s, &d, &p, &q, &n, &m);
-    printf("ints %ld %ld: %ld %ld %ld %ld %ld %ld\n", i, j, s, d, p, q, n, m);
+    printf("ints %d %d: %d %d %d %d %d %d\n", i, j, s, d, p, q, n, m);
 }
 
-static void show_kinds(signed char b, short h, long k)
+static void show_kinds(signed char b, short h, int k)
 {
     signed char bs;
     short hp;
     long long kb, kq;
     kinds(&b, &h, &k, &bs, &hp, &kb, &kq);
-    printf("kinds %d %d %ld: %d %d %lld %lld\n", b, h, k, bs, hp, kb, kq);
+    printf("kinds %d %d %d: %d %d %lld %lld\n", b, h, k, bs, hp, kb, kq);
 }
 
-static void show_powers(long i, long n)
+static void show_powers(int i, int n)
 {
-    long p1, p2, p3, p4, p5;
+    int p1, p2, p3, p4, p5;
     ipows(&i, &n, &p1, &p2, &p3, &p4, &p5);
-    printf("powers %ld %ld: %ld %ld %ld %ld %ld\n", i, n, p1, p2, p3, p4, p5);
+    printf("powers %d %d: %d %d %d %d %d\n", i, n, p1, p2, p3, p4, p5);
 }
 
 int main(void)

@@ -4,18 +4,18 @@
  * checked against gfortran. */
 #include <stdio.h>
 
-void logs(long *a, long *b, long *i, long *j, float *x, double *d, long *l1, long *l2, long *l3,
-          long *l4, long *l5, long *l6, long *l7, long *l8, char *s1, short *s2);
+void logs(int *a, int *b, int *i, int *j, float *x, double *d, int *l1, int *l2, int *l3,
+          int *l4, int *l5, int *l6, int *l7, int *l8, char *s1, short *s2);
 
-static char tf(long v) { return v ? 'T' : 'F'; }
+static char tf(int v) { return v ? 'T' : 'F'; }
 
-static void show(long a, long b, long i, long j, float x, double d)
+static void show(int a, int b, int i, int j, float x, double d)
 {
-    long l1, l2, l3, l4, l5, l6, l7, l8;
+    int l1, l2, l3, l4, l5, l6, l7, l8;
     char s1;
     short s2;
     logs(&a, &b, &i, &j, &x, &d, &l1, &l2, &l3, &l4, &l5, &l6, &l7, &l8, &s1, &s2);
-    printf("logs %c %c %ld %ld %.9g %.17g: %c%c%c%c%c %c%c%c %c%c\n", tf(a), tf(b), i, j, x, d,
+    printf("logs %c %c %d %d %.9g %.17g: %c%c%c%c%c %c%c%c %c%c\n", tf(a), tf(b), i, j, x, d,
            tf(l1), tf(l2), tf(l3), tf(l4), tf(l5), tf(l6), tf(l7), tf(l8), tf(s1), tf(s2));
 }
 

@@ -6,9 +6,9 @@
 
 void reals(float *x, float *y, double *d, double *e, float *xsum, float *xquo, float *xmix,
            double *dsum, double *dquo, double *dmix);
-void conv(float *x, double *d, long *i, long long *k, long *ix, long *id, float *xi, double *di,
-          float *xd, double *dx, float *xk, long *imix);
-void rpows(float *x, float *y, double *d, long *n, float *p1, float *p2, float *p3, float *p4,
+void conv(float *x, double *d, int *i, long long *k, int *ix, int *id, float *xi, double *di,
+          float *xd, double *dx, float *xk, int *imix);
+void rpows(float *x, float *y, double *d, int *n, float *p1, float *p2, float *p3, float *p4,
            float *p5, double *p6, double *p7, float *p8);
 
 static void show_reals(float x, float y, double d, double e)
@@ -20,22 +20,22 @@ static void show_reals(float x, float y, double d, double e)
            xs, xq, xm, ds, dq, dm);
 }
 
-static void show_conv(float x, double d, long i, long long k)
+static void show_conv(float x, double d, int i, long long k)
 {
-    long ix, id, imix;
+    int ix, id, imix;
     float xi, xd, xk;
     double di, dx;
     conv(&x, &d, &i, &k, &ix, &id, &xi, &di, &xd, &dx, &xk, &imix);
-    printf("conv %.9g %.17g %ld %lld:\n  %ld %ld %.9g %.17g %.9g %.17g %.9g %ld\n", x, d, i, k, ix,
+    printf("conv %.9g %.17g %d %lld:\n  %d %d %.9g %.17g %.9g %.17g %.9g %d\n", x, d, i, k, ix,
            id, xi, di, xd, dx, xk, imix);
 }
 
-static void show_powers(float x, float y, double d, long n)
+static void show_powers(float x, float y, double d, int n)
 {
     float p1, p2, p3, p4, p5, p8;
     double p6, p7;
     rpows(&x, &y, &d, &n, &p1, &p2, &p3, &p4, &p5, &p6, &p7, &p8);
-    printf("powers %.9g %.9g %.17g %ld:\n  %.9g %.9g %.9g %.9g %.9g\n  %.17g %.17g %.9g\n", x, y,
+    printf("powers %.9g %.9g %.17g %d:\n  %.9g %.9g %.9g %.9g %.9g\n  %.17g %.17g %.9g\n", x, y,
            d, n, p1, p2, p3, p4, p5, p6, p7, p8);
 }
 

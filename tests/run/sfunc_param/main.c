@@ -4,17 +4,17 @@
 #include <stdio.h>
 #include <string.h>
 
-void sfuncs(float *x, long *i, char *c, int c_l, float *r1, float *r2, float *r3, long *i1,
-            long *i2, char *s, int s_l);
+void sfuncs(float *x, int *i, char *c, int c_l, float *r1, float *r2, float *r3, int *i1,
+            int *i2, char *s, int s_l);
 
-static void show(float x, long i, const char *c)
+static void show(float x, int i, const char *c)
 {
     float r1, r2, r3;
-    long i1, i2;
+    int i1, i2;
     char s[10];
     memset(s, '.', sizeof s);
     sfuncs(&x, &i, (char *)c, (int)strlen(c), &r1, &r2, &r3, &i1, &i2, s, (int)sizeof s);
-    printf("sfuncs %.9g %ld %s: %.9g %.9g %.9g %ld %ld [%.10s]\n", x, i, c, r1, r2, r3, i1, i2, s);
+    printf("sfuncs %.9g %d %s: %.9g %.9g %.9g %d %d [%.10s]\n", x, i, c, r1, r2, r3, i1, i2, s);
 }
 
 int main(void)
