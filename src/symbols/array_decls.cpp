@@ -76,7 +76,7 @@ void write_pointer_cast(const symbol *s, outbuf *ob)
     ob_putc(')', ob);
 }
 
-void write_arg_array_declarator(const symbol *s, outbuf *ob)
+void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer)
 {
     const dataobj *d = sym_data(s);
     if (indexed_array(s) || (d->aflags & AF_OFFSETVEC)) {
@@ -84,8 +84,12 @@ void write_arg_array_declarator(const symbol *s, outbuf *ob)
         ob_puts(spelling(s), ob);
         return;
     }
-    ob_puts(spelling(s), ob);
-    ob_puts("[]", ob);
+    if (pointer) {
+        ob_puts(strf("(*%s)", spelling(s)).c_str(), ob);
+    } else {
+        ob_puts(spelling(s), ob);
+        ob_puts("[]", ob);
+    }
     write_extents(s, true, ob);
     if (s->type == F_CHAR) write_char_brackets(s, ob);
 }
