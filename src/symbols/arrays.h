@@ -46,7 +46,10 @@ struct bounds_list {
 
 // Access kinds, from the data-object flags.
 bool descriptor_array(const symbol *s);  // allocatable or Fortran 90 POINTER array
-bool indexed_array(const symbol *s);     // index macro (or descriptor): AF_INDEXED
+bool indexed_array(const symbol *s);
+// A local array whose bounds depend on dummies or COMMON: storage of the routine's stack whose
+// size is worked out at entry (a C variable-length array reached through its index macro).
+bool automatic_array(const symbol *s);     // index macro (or descriptor): AF_INDEXED
 
 // ---- Dimension lists (dims.cpp) -----------------------------------------------------------------
 // An optional parenthesised dimension list after the name just read, recorded in the name's
