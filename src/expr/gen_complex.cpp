@@ -41,6 +41,16 @@ void gen_to_complex(const xnode *x, int ctype, outbuf *ob)
     ob_puts(",0.)", ob);
 }
 
+// The COMPLEX kind an operation works in: a comparison with a DOUBLE PRECISION value is made
+// in DOUBLE COMPLEX, as the value would lose digits in COMPLEX.
+static int operation_type(const xnode *n)
+{
+    int left = n->left->type, right = n->right->type;
+    auto wide = [](int t) { return t == F_DCPLX || t == F_DBL || t == F_QUAD; };
+    if (n->code == XN_EQ || n->code == XN_NE) return wide(left) || wide(right) ? F_DCPLX : F_CPLX;
+    return std::max(left, right) == F_CPLX ? F_CPLX : F_DCPLX;
+}
+
 void gen_complex_op(const xnode *n, outbuf *ob)
 {
     const complex_op *op = nullptr;
@@ -51,7 +61,7 @@ void gen_complex_op(const xnode *n, outbuf *ob)
         ob_puts("?op?", ob);
         return;
     }
-    int ctype = std::max(n->left->type, n->right->type) == F_CPLX ? F_CPLX : F_DCPLX;
+    int ctype = operation_type(n);
     if (n->code == XN_NE) ob_putc('!', ob);
     ob_puts(cplx_prefix(ctype), ob);
     ob_puts(op->name, ob);

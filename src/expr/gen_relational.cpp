@@ -144,7 +144,7 @@ void gen_relational(const xnode *n, outbuf *ob)
     }
     if (l->type == F_CHAR && (gen_char_operand(r) || r->type == F_INT1)) {
         gen_chrcompare(l, r, op, ob);
-    } else if (typ_is_cplx(l->type)) {
+    } else if (typ_is_cplx(l->type) || typ_is_cplx(r->type)) {
         gen_complex_op(n, ob);
     } else if (l->type != F_CHAR && !gen_char_operand(r)) {
         gen_numcompare(n, ob);

@@ -85,14 +85,17 @@ static xnode *relation_operand(const xnode *left, int op)
         right = parse_concat();
         if (!right || whole(right)) error("relational operation expecting char expr");
     } else if (typ_is_cplx(left->type)) {
+        // X3.9-1978 6.3.3: a COMPLEX operand takes any arithmetic one, converted to COMPLEX
         if (op != TK_EQ && op != TK_NE) error_continue("complex comparisons only permitted w/.EQ. or .NE.");
         right = parse_arith();
-        if (!right || whole(right) || !typ_is_cplx(right->type))
+        if (!right || whole(right) || !arith_operand(right))
             error("relational operation expecting complex expr");
     } else {
         right = parse_arith();
         if (!right || whole(right) || !(arith_operand(right) || right->type == F_CHAR))
             error("relational operation expecting arithmetic expr");
+        if (typ_is_cplx(right->type) && op != TK_EQ && op != TK_NE)
+            error_continue("complex comparisons only permitted w/.EQ. or .NE.");
     }
     return right;
 }

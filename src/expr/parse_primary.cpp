@@ -172,6 +172,7 @@ static xnode *dim_name()
     symbol *s = name_symbol(xp_tok);
     s->flags |= SF_USED;
     if (s->cls == CL_NONE) make_variable(s);
+    if (s->cls == CL_DATA) s->cls = CL_VAR;  // a COMMON member named before its use
     if (!s->type) implicit_type(s);
     if (s->cls == CL_PARAM || s->cls == CL_VAR) return lnode(s->cls, s->type, s);
     error_continue("illegal name in dimension");

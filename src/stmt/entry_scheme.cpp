@@ -10,6 +10,7 @@
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
+#include "symbols/arrays.h"
 
 static const char *routine_name() { return ue.ep[0]->proc->name; }
 
@@ -53,13 +54,21 @@ static const char *member_name(const symbol *s) { return spelling(is_altret(s) ?
 
 // The structure is static: `_init`, `_start` or `_fini` of a routine named INIT, START or FINI
 // would otherwise be the program's own start-up symbols.
+// An array dummy is kept as a pointer to its first element (to its first row): C takes no
+// array of unknown size as a member or an initialised local.
+static void member_declaration(const symbol *s, outbuf *ob)
+{
+    write_decl_type(s->type, DK_ARG, ob);
+    if (s->cls == CL_ARRAY) write_arg_array_declarator(s, ob, true);
+    else write_declarator(s, DK_ARG, ob);
+}
+
 static void write_member_struct(const std::vector<symbol *> &list, outbuf *ob)
 {
     ob_puts("static struct {\n", ob);
     for (const symbol *s : list) {
         ob_putc('\t', ob);
-        write_decl_type(s->type, DK_ARG, ob);
-        write_declarator(s, DK_ARG, ob);
+        member_declaration(s, ob);
         if (has_length_member(s)) ob_puts(strf(";   int %s_L", spelling(s)).c_str(), ob);
         ob_puts(";\n", ob);
     }
@@ -106,8 +115,7 @@ static void write_body_head(const std::vector<symbol *> &list, outbuf *ob)
     ob_puts(rt.header_comments.c_str(), ob);
     for (const symbol *s : list) {
         decl_indent(ob);
-        write_decl_type(s->type, DK_ARG, ob);
-        write_declarator(s, DK_ARG, ob);
+        member_declaration(s, ob);
         const char *m = spelling(s);
         ob_puts(strf(" = _%s.%s;", rn, m).c_str(), ob);
         if (assumed_length(s)) ob_puts(strf("   int %s%s = _%s.%s%s;", m, "_L", rn, m, "_L").c_str(), ob);

@@ -44,6 +44,22 @@ void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob)
 {
     const dataobj *d = sym_data(s);
     bool indexed = indexed_array(s);
+    if (automatic_array(s) && indexed) {
+        // Variable-length, reached by its index macro: every element, CHARACTER ones at their
+        // length. Without the macro the C extents below are the variable lengths.
+        ob_puts(spelling(s), ob);
+        ob_puts("[(", ob);
+        genexpr(d->dims->count, 1, ob);
+        ob_putc(')', ob);
+        if (s->type == F_CHAR) {
+            ob_puts("*(", ob);
+            write_element_length(s, ob);
+            ob_putc(')', ob);
+        }
+        ob_putc(']', ob);
+        add_routine_macro((symbol *)s);
+        return;
+    }
     if (!(s->flags & SF_BYADDR)) {
         ob_puts(spelling(s), ob);
         write_extents(s, false, ob);
@@ -76,7 +92,7 @@ void write_pointer_cast(const symbol *s, outbuf *ob)
     ob_putc(')', ob);
 }
 
-void write_arg_array_declarator(const symbol *s, outbuf *ob)
+void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer)
 {
     const dataobj *d = sym_data(s);
     if (indexed_array(s) || (d->aflags & AF_OFFSETVEC)) {
@@ -84,8 +100,12 @@ void write_arg_array_declarator(const symbol *s, outbuf *ob)
         ob_puts(spelling(s), ob);
         return;
     }
-    ob_puts(spelling(s), ob);
-    ob_puts("[]", ob);
+    if (pointer) {
+        ob_puts(strf("(*%s)", spelling(s)).c_str(), ob);
+    } else {
+        ob_puts(spelling(s), ob);
+        ob_puts("[]", ob);
+    }
     write_extents(s, true, ob);
     if (s->type == F_CHAR) write_char_brackets(s, ob);
 }

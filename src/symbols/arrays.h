@@ -46,7 +46,10 @@ struct bounds_list {
 
 // Access kinds, from the data-object flags.
 bool descriptor_array(const symbol *s);  // allocatable or Fortran 90 POINTER array
-bool indexed_array(const symbol *s);     // index macro (or descriptor): AF_INDEXED
+bool indexed_array(const symbol *s);
+// A local array whose bounds depend on dummies or COMMON: storage of the routine's stack whose
+// size is worked out at entry (a C variable-length array reached through its index macro).
+bool automatic_array(const symbol *s);     // index macro (or descriptor): AF_INDEXED
 
 // ---- Dimension lists (dims.cpp) -----------------------------------------------------------------
 // An optional parenthesised dimension list after the name just read, recorded in the name's
@@ -86,8 +89,9 @@ void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob);
 // array reached through its index macro, (float(*)[5]) with the extents after the first (and
 // the CHARACTER length) otherwise.
 void write_pointer_cast(const symbol *s, outbuf *ob);
-// The declarator of a dummy array in a function header.
-void write_arg_array_declarator(const symbol *s, outbuf *ob);
+// The declarator of a dummy array in a function header; with `pointer`, the pointer to its
+// first element or row that holds it in a structure or a local copy.
+void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer = false);
 // #define lines: the index macro of an array with variable bounds or a CHARACTER dummy; the
 // element count and the element macro of a descriptor array.
 void write_index_macro(const symbol *s, outbuf *ob);

@@ -24,6 +24,18 @@ bool indexed_array(const symbol *s)
     return s->cls == CL_ARRAY && d && (d->aflags & AF_INDEXED);
 }
 
+bool automatic_array(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    if (s->cls != CL_ARRAY || !d || !(d->aflags & AF_VARBOUNDS) || (s->flags & SF_DUMMY)) return false;
+    if (d->common || (d->oflags & (OF_ALLOCATED | OF_ALLOCATABLE)) || (d->aflags & (AF_POINTEE | AF_POINTER)))
+        return false;
+    if (!d->dims || d->dims->deferred) return false;
+    for (int k = 0; k < d->ndims; k++)
+        if (!d->dims->upper[k] || d->dims->upper[k]->code == XN_STAR) return false;
+    return true;
+}
+
 void free_dims(dimrec *d) { free(d); }
 
 static dimrec *new_dimrec()

@@ -6,6 +6,7 @@
 #include "diag/diag.h"
 #include "input/function_scan.h"
 #include "options/settings.h"
+#include "symbols/arrays.h"
 #include "symbols/decl_links.h"
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"
@@ -42,6 +43,11 @@ static void check_array(const symbol *s, const dataobj *d)
 {
     // Variable bounds: dummies, allocated arrays, and Cray pointees (storage of someone else's).
     bool reached = (s->flags & SF_DUMMY) || (d->oflags & OF_ALLOCATED) || (d->aflags & AF_POINTEE);
+    if (automatic_array(s)) {
+        if (sym_data(s)->oflags & (OF_STATIC | OF_DATAINIT))
+            error_continue(strf("array \"%s\" declared w/variable dimensions", s->name));
+        return;
+    }
     if ((d->aflags & AF_VARBOUNDS) && !reached) {
         error_continue(strf("array \"%s\" declared w/variable dimensions", s->name));
         return;
@@ -66,7 +72,7 @@ static void settle_data(symbol *s, bool save_all, bool drop_unused)
         s->flags &= ~SF_DECL;
         return;
     }
-    if (save_all && !(s->flags & SF_DUMMY) && s->type != F_SUBR && s->type != F_DESCR &&
+    if (save_all && !(s->flags & SF_DUMMY) && s->type != F_SUBR && s->type != F_DESCR && !automatic_array(s) &&
         !(d->oflags & OF_STGCLASS))
         d->oflags |= OF_STATIC;
 }

@@ -278,7 +278,8 @@ TEST_F(Parse, ErrorMessages)
         {"c//x", "ERROR: missing character operand"},
         {"c.eq.", "ERROR: relational operation expecting char expr"},
         {"x.lt.l", "ERROR: relational operation expecting arithmetic expr"},
-        {"z.eq.x", "ERROR: relational operation expecting complex expr"},
+        {"z.eq.l", "ERROR: relational operation expecting complex expr"},
+        {"x.ne.z", "(.ne. var:x var:z)"},
         {"a+1", "array:a[] | + 1"},
         {"a(1.5,1)", "ERROR: illegal subscript type, expecting integer"},
         {"a(1,)", "ERROR: illegal subscript"},
@@ -292,6 +293,7 @@ TEST_F(Parse, ErrorMessages)
     parsed p = parse("z.lt.w");
     EXPECT_EQ(p.tree, "(.lt.{l4} var:z{c8} var:w{c8})");
     EXPECT_EQ(first_message(p.console), "ERROR: complex comparisons only permitted w/.EQ. or .NE.");
+    EXPECT_EQ(first_message(parse("x.ge.z").console), "ERROR: complex comparisons only permitted w/.EQ. or .NE.");
     EXPECT_EQ(shape(""), "none");
     EXPECT_EQ(shape(")"), "none | )");
 }
