@@ -66,14 +66,10 @@ constexpr help_row help_rows[] = {
               "  \"(PDP \"octal constants)"},
     {OPT_IN, "IN directory for primary files, -IN=directory"},
     {OPT_IO, "I/O transls, -IO=C(generate C formatted I/O for formatted READ/WRITE) \n"
-             "  f(fixed width list directed output) 
-"
-             "  l(list directed WRITE through the run-time library, gfortran layout)
-"
-             "  p(printf() transl of WRITE) 
-"
-             "  s(STOP & PAUSE on stderr, STOP code is the exit status)
-"
+             "  f(fixed width list directed output) \n"
+             "  l(list directed WRITE through the run-time library, gfortran layout)\n"
+             "  p(printf() transl of WRITE) \n"
+             "  s(STOP & PAUSE on stderr, STOP code is the exit status)\n"
              "  z(simple string format transl)"},
     {OPT_M, "Macro names to define, -m=name[:def][, ...]"},
     {OPT_NDNT, "iNDeNTation limit option, -ndnt=<digit>"},
