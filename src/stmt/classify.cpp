@@ -1,10 +1,6 @@
 // src/stmt/classify.cpp - reading a statement's leading keyword(s) into a statement code.
 //
 // The first word is read in raw mode, so that a blank ends it (GO TO 10 reads go, to, 10).
-// Blanks being insignificant, the words and numbers that follow it make the statement's head,
-// read as one text: a head followed by '=' (after an element's subscripts) is an assignment,
-// and a first word that is no keyword is split where the longest keyword ends in the head
-// (IN TEGER K reads integer, k; DO10I = 1, 5 reads do, 10i).
 // Words are compared as written in the source: the trailing '_' that the predefined
 // reserved-word macros add (do -> do_, while -> while_) is taken off where it matters, so that
 // DOUBLE PRECISION, END WHILE and EXIT WHILE IF read alike with or without blanks.
@@ -14,7 +10,6 @@
 #include <cstring>
 #include <span>
 #include <string>
-#include <vector>
 #include <strings.h>
 
 #include "diag/diag.h"
@@ -142,16 +137,13 @@ std::string as_written(const char *name) {
     return body && strcasecmp(body, name) == 0 ? stem : std::string(name);
 }
 
-// The keyword `kw` as written: without the '_' of a reserved word.
-std::string keyword_as_written(const char *kw) {
-    size_t n = strlen(kw);
-    return std::string(kw, n > 1 && kw[n - 1] == '_' ? n - 1 : n);
-}
-
 // Is the token `tok` the keyword `kw`? Both as written: `kw` may carry the '_' of a reserved
 // word ("if_"), which the token has only while the renaming macros are defined.
 bool same_word(const char *tok, const char *kw) {
-    return strcasecmp(as_written(tok).c_str(), keyword_as_written(kw).c_str()) == 0;
+    size_t n = strlen(kw);
+    if (n > 1 && kw[n - 1] == '_') n--;
+    std::string t = as_written(tok);
+    return t.size() == n && strncasecmp(t.c_str(), kw, n) == 0;
 }
 
 // The keyword table's code for the statement word: as delivered, as written, or (while a
@@ -178,29 +170,15 @@ void give_back(int cls, const char *text) {
 
 bool statement_ends(int cls) { return cls == TK_EOS || cls == TK_EOF || cls == ';'; }
 
-// Reads the next name, and while the names read make only the beginning of a word in `list`,
-// the names after it (DOUBLE PRE CISION); when they make a word of `list` it is joined to the
-// statement word and gives its code, otherwise everything read goes back.
+// Reads the next token; a name in `list` is joined to the statement word and gives its code.
 int join_any(int code, std::span<const follower> list) {
-    std::vector<std::pair<int, std::string>> seen;
-    std::string joined;
     char tok[TOKEN_BUF_SIZE];
-    for (bool longer = true; longer;) {
-        int cls = next_token(tok);
-        seen.push_back({cls, tok});
-        if (cls != TK_NAME) break;
-        joined += as_written(tok);
-        longer = false;
-        for (const follower &f : list) {
-            if (f.harris && !harris()) continue;
-            std::string w = keyword_as_written(f.word);
-            if (strcasecmp(w.c_str(), joined.c_str()) == 0 && append_word(joined.c_str()))
+    int cls = next_token(tok);
+    if (cls == TK_NAME)
+        for (const follower &f : list)
+            if ((!f.harris || harris()) && same_word(tok, f.word) && append_word(tok))
                 return f.code;
-            longer = longer || (w.size() > joined.size() && starts_with(w.c_str(), joined.c_str()));
-        }
-    }
-    for (auto t = seen.rbegin(); t != seen.rend(); ++t)
-        give_back(t->first, t->second.c_str());
+    give_back(cls, tok);
     return code;
 }
 
@@ -303,97 +281,15 @@ int keyword_statement() {
     }
 }
 
-// Does the word alone begin a statement the keyword table or the dialect rows know, or one of
-// the words that the classifier joins to the next (GO TO, DOUBLE PRECISION, ...)?
-bool known_first_word(const char *w) {
-    if (table_code(w)) return true;
-    for (const char *joined : {"go", "double", "block", "select"})
-        if (same_word(w, joined)) return true;
-    for (const dialect_word &d : dialect_words)
-        if (same_word(w, d.word) && gate_on(d.opt, d.letter)) return true;
-    for (const char *h : harris_heads)
-        if (harris() && starts_with(w, h)) return true;
-    return false;
-}
-
-// A word or number of the statement's head, as read.
-struct head_token {
-    int cls;
-    std::string text;
-};
-
-// The first word and the names and numbers after it (raw mode: one token per blank-separated
-// piece); the token after them stays in the stream.
-std::vector<head_token> read_head() {
-    std::vector<head_token> head = {{TK_NAME, as_written(word)}};
-    char tok[TOKEN_BUF_SIZE];
-    int cls;
-    while ((cls = next_token(tok)) == TK_NAME || cls == TK_INT)
-        head.push_back({cls, cls == TK_NAME ? as_written(tok) : tok});
-    give_back(cls, tok);
-    return head;
-}
-
-std::string head_text(const std::vector<head_token> &head) {
-    std::string text;
-    for (const head_token &t : head)
-        text += t.text;
-    return text;
-}
-
-// Puts the head back from its token `from` on, the first `skip` characters of that token left
-// out.
-void give_back_head(const std::vector<head_token> &head, size_t from, size_t skip) {
-    for (size_t i = head.size(); i-- > from;) {
-        std::string rest = i == from ? head[i].text.substr(skip) : head[i].text;
-        if (!rest.empty()) push_token(TK_NAME, rest.c_str());
-    }
-}
-
-// The head's first word is no keyword: the longest keyword that begins the head's text becomes
-// the statement word, the rest of the text goes back. False when no keyword begins it.
-bool split_head(const std::vector<head_token> &head) {
-    size_t len = longest_keyword_prefix(head_text(head));
-    if (len == 0) return false;
-    size_t i = 0, used = 0; // head[i] holds the keyword's last character
-    while (used + head[i].text.size() < len)
-        used += head[i++].text.size();
-    strcpy(word, head_text(head).substr(0, len).c_str());
-    give_back_head(head, i, len - used);
-    return true;
-}
-
-// DO 10 I = 1, 5 and Harris FOR I = 1, 10: a head whose '=' a ',' follows begins a loop.
-bool loop_head(const char *text) {
-    return starts_with(text, "do") || (harris() && starts_with(text, "for"));
-}
-
-// Tells the statement on its head. SC_ASSIGNMENT (the head joined in `word`) when it assigns,
-// 0 when the first word alone goes on to the keyword rules; a first word that is no keyword is
-// replaced by the keyword that begins the head.
-int read_blank_free_head(bool assignment_wanted) {
-    std::vector<head_token> head = read_head();
-    std::string text = head_text(head);
-    bool known = known_first_word(word);
-    if (assignment_wanted && (head.size() > 1 || !known) && (int)text.size() <= MAX_TOKEN_LEN &&
-        head_assigns(loop_head(text.c_str()))) {
-        strcpy(word, text.c_str());
-        return SC_ASSIGNMENT;
-    }
-    if (known || !split_head(head)) give_back_head(head, 1, 0);
-    return 0;
-}
-
 // Reads the leading word(s) in raw mode into `code`; false when the first token is no name
 // (`code` is then its class).
-bool read_keyword(int &code, bool assignment_wanted) {
+bool read_keyword(int &code) {
     raw_mode raw;
     code = next_token(word);
     stmt_slot = classify_hook.statement_slot ? classify_hook.statement_slot() : 0;
     construct_name[0] = 0;
     if (code == TK_NAME && opt_on(OPT_FX, '9') && take_construct_name()) code = next_token(word);
     if (code != TK_NAME) return false;
-    if ((code = read_blank_free_head(assignment_wanted))) return true;
     if (harris()) join_harris_words();
     code = keyword_statement();
     return true;
@@ -403,7 +299,7 @@ bool read_keyword(int &code, bool assignment_wanted) {
 
 int classify(bool assignment_test_wanted) {
     int code;
-    if (!read_keyword(code, assignment_test_wanted)) return code; // end of statement or input, literal or debug line, ...
+    if (!read_keyword(code)) return code; // end of statement or input, literal or debug line, ...
     if (assignment_test_wanted && !(code == SC_INCLUDE && opts.vendor == VND_IBMVS))
         code = assignment_test(code);
     if (code == SC_ASSIGNMENT || code == SC_NONE) // the handler reads the name again

@@ -2,16 +2,12 @@
 // reading of a statement's leading keyword(s).
 //
 // The classifier reads a statement's first token in raw mode (a blank ends a name), finds the
-// statement it begins and returns its code. Blanks mean nothing in fixed form: the names and
-// numbers that follow the first token are read with it, and the statement is told on their
-// text run together (DIM EN SION A(3) is DIMENSION, GO TO 1 = 2. assigns to GOTO1). It consumes only the keyword words; the body stays in
+// statement it begins and returns its code. It consumes only the keyword words; the body stays in
 // the token stream for the handler. When the result is not a keyword statement (999 assignment,
 // or 0 under -FOR=har) the first word has been pushed back, so the handler reads the statement
 // from its first token. A first token that is not a name is returned as its token class
 // (TK_EOS, TK_EOF, TK_LITLINE, the debug-line marker, ...).
 #pragma once
-
-#include <string>
 
 #include "options/settings.h"
 #include "stmt/routine.h"
@@ -167,9 +163,6 @@ extern int stmt_slot; // include-file slot of the last classified statement, 0: 
 // ---- Functions ------------------------------------------------------------------------------
 // Start-up: fills the keyword table's buckets. The driver calls it once; calling again is harmless.
 void init_keywords();
-// Length of the longest keyword (as written, without the '_' of a reserved word) that begins
-// `text`, compared case-insensitively; 0 when none does.
-size_t longest_keyword_prefix(const std::string &text);
 // Keyword table lookup (case-insensitive, names spelled as the tokenizer delivers them); 0 when
 // the word is no keyword.
 int keyword_code(const char *word);
@@ -193,11 +186,6 @@ void skip_statement();
 // Is the statement whose keyword was just read (code) in fact an assignment? Looks past the
 // keyword without consuming input; returns 999 or `code`.
 int assignment_test(int code);
-// The statement's leading name (a keyword and what follows it, blanks removed) has been read:
-// do one or two parenthesised groups and then '=' follow, so that it is an assignment? For a
-// loop head (`do_head`), a ',' outside parentheses after the '=' makes it a loop statement
-// (DO 10 I = 1, 5) instead. Reads with blanks skipped; nothing is consumed.
-bool head_assigns(bool do_head);
 
 // The statement code table.
 const char *stmt_name(int code); // "DO WHILE", "assignment"; null for no statement code

@@ -100,18 +100,3 @@ int assignment_test(int code) {
     }
     return SC_ASSIGNMENT;
 }
-
-bool head_assigns(bool do_head) {
-    bool raw = !blank_skipping();
-    set_blank_skipping(true);
-    lookahead seen;
-    bool closed = peek_char() != '(' || (scan_group(seen) && (peek_char() != '(' || scan_group(seen)));
-    bool assigns = closed && read_ahead(seen) == '=';
-    for (int depth = 0, cls; assigns && do_head && !ends(cls = read_ahead(seen));) {
-        depth += (cls == '(') - (cls == ')');
-        assigns = !(cls == ',' && depth == 0);
-    }
-    push_back_all(seen);
-    set_blank_skipping(!raw);
-    return assigns;
-}

@@ -236,25 +236,6 @@ const stmt_case cases[] = {
     {"mixed_case", none, "Go To 10", SC_GOTO, "10"},
     {"names_kept_as_written", [] { on(OPT_FX, "g"); }, "EndIf", SC_ENDIF},
     {"array_assignment", none, "CALL(3) = 1", SC_ASSIGNMENT, "call ( 3 ) = 1"},
-    // Blanks mean nothing: keywords broken by blanks or run into the next name, and
-    // assignments to names that begin with a keyword.
-    {"blanks_in_keyword", none, "DIM EN SION A(3)", SC_DIMENSION, "a ( 3 )", "dimension"},
-    {"blanks_keyword_split_in_name", none, "DIMENSI ONA(3)", SC_DIMENSION, "a ( 3 )"},
-    {"keyword_run_into_name", none, "INTEGERK", SC_INTEGER, "k", "integer"},
-    {"blanks_in_go_to", none, "G O TO 10", SC_GOTO, "10", "goto"},
-    {"blanks_in_end_if", none, "E ND I F", SC_ENDIF, "", "endif"},
-    {"blanks_in_double_precision", none, "DOUBLE PRE CISION X", SC_DOUBLEPRECISION, "x"},
-    {"blanks_in_do", none, "D O 10 I = 1, 5", SC_DO, "10 i = 1 , 5"},
-    {"do_one_token", none, "DO10I=1,5", SC_DO, "10 i = 1 , 5"},
-    {"blanks_typed_function", none, "REAL FUNCTION F(X)", SC_REAL},
-    {"go_to_assigned", none, "GO TO 1 = 4 3.", SC_ASSIGNMENT, "goto1 = 43.", "goto1"},
-    {"if_assigned", none, "IF 3 = 44", SC_ASSIGNMENT, "if3 = 44"},
-    {"do_without_comma_assigned", none, "DO 10 I = 1", SC_ASSIGNMENT, "do10i = 1"},
-    {"do_array_comma_assigned", none, "DO 10 I = A(1, 2)", SC_ASSIGNMENT},
-    {"call_assigned", none, "CALL FL = 62.", SC_ASSIGNMENT, "callfl = 62."},
-    {"read_element_assigned", none, "READ X(2) = 1", SC_ASSIGNMENT, "readx ( 2 ) = 1"},
-    {"dimension_element_not_assigned", none, "DIMENSION A(2), B(3)", SC_DIMENSION},
-    {"data_not_assigned", none, "D A T A X /1/", SC_DATA, "x / 1 /"},
 };
 
 class StatementForms : public ClassifyTest, public testing::WithParamInterface<stmt_case> {};
