@@ -1,7 +1,6 @@
 // src/input/comment_buffer.cpp - comments waiting, in order, for the statement they precede.
 #include <deque>
 
-#include "diag/diag.h"
 #include "input/include_stack.h"
 #include "input/reader.h"
 
@@ -19,8 +18,6 @@ bool no_comments() { return no_comment_switch; }
 
 void keep_comment(const std::string &text) {
     if (no_comment_switch) return;
-    if ((int)comments.size() >= MAX_PENDING_COMMENTS)
-        limit_error_at("too many comments associated with stmt");
     const char *name = current_file_name();
     comments.push_back({text, source_depth(), name ? name : ""});
 }

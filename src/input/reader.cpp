@@ -121,7 +121,7 @@ void abandon_statement() {
             continue;
         }
         if (cls == LC_CONTINUE) continue;
-        if (cls != LC_COMMENT || pending_comments() >= MAX_PENDING_COMMENTS) break;
+        if (cls != LC_COMMENT) break;
     }
     continuations = 0;
     line_is_next_statement = true;
@@ -162,15 +162,14 @@ void open_source_reading() {
     }
 }
 
-// At the end of the current line's text: reads on over comment lines (while fewer than the
-// limit are pending). True when a continuation line was joined; otherwise the statement ends
+// At the end of the current line's text: reads on over comment lines. True when a continuation line was joined; otherwise the statement ends
 // and the line read is the first line of the next one.
 static bool read_on() {
     int stmt_cls = card.cls;
     int cls;
     do
         cls = read_and_classify();
-    while (cls == LC_COMMENT && pending_comments() < MAX_PENDING_COMMENTS);
+    while (cls == LC_COMMENT);
     if (cls != LC_CONTINUE) {
         continuations = 0;
         line_is_next_statement = true;
@@ -270,17 +269,9 @@ static std::string rest_of_line() {
     return rest;
 }
 
-std::string read_rest_as_comment() {
-    std::string text = rest_of_line();
-    if ((int)text.size() > MAX_COMMENT_TEXT) error("array exceeded reading comment");
-    return text;
-}
+std::string read_rest_as_comment() { return rest_of_line(); }
 
-std::string read_rest_as_literal() {
-    std::string text = rest_of_line();
-    if ((int)text.size() > MAX_COMMENT_TEXT) limit_error_at("array exceeded reading literal");
-    return text + "\n";
-}
+std::string read_rest_as_literal() { return rest_of_line() + "\n"; }
 
 // The position messages show: the top source, its line, the line buffer and the scan column.
 // Before anything of the line is consumed the message concerns the statement before it.

@@ -14,13 +14,11 @@ constexpr int LINE_BUF_SIZE = 512;        // the line buffer
 constexpr int LINE_MAX_CHARS = 511;       // characters of one physical line read at once
 constexpr int CARD_WIDTH = 72;            // statement text ends here; 73 on is the sequence field
 constexpr int LABEL_FIELD = 5;            // columns 1-5; column 6 is the continuation column
-constexpr int MAX_PENDING_COMMENTS = 200; // comments waiting for the next statement
 // Pushed-back characters: room for a whole statement of 1025 lines, each token pushed back
 // with blanks around it, so that reading a statement ahead (the classifier's assignment test)
 // never fails on a legal statement.
 constexpr int MAX_PUSHBACK = 1 << 21;
 constexpr long MAX_LINES_PER_FILE = 100000000; // lines of one source file
-constexpr int MAX_COMMENT_TEXT = 510;          // read_rest_as_comment / read_rest_as_literal
 constexpr int DEFAULT_MAX_CONTINUATIONS = 39;
 
 // Special characters. The markers are written into the line buffer so that the tokenizer and

@@ -106,7 +106,7 @@ static std::string entry_text(const format_entry &e)
 
 static std::string varexpr_comment(const format_entry &e)
 {
-    return e.varexprs.empty() ? "" : " /*%d: " + e.varexprs + "*/";
+    return e.varexprs.empty() ? "" : " /*%d: " + comment_safe(e.varexprs) + "*/";
 }
 
 void gen_fmts(outbuf *ob)

@@ -1,39 +1,35 @@
-// src/output/comment_line.cpp - one line of text written as a C comment.
+// src/output/comment_line.cpp - FORTRAN comment text made safe to stand inside a C comment, and
+// one line of it written as a C comment.
 #include <string>
 
 #include "options/settings.h"
 #include "output/outbuf.h"
 
-// Comment brackets inside the text become `<*` and `*>` so that the text cannot end the comment
-// early.
-static std::string defused(const char *text) {
-    std::string body;
-    for (const char *p = text; *p; ++p) {
-        if (p[0] == '/' && p[1] == '*') {
-            body += "<*";
-            ++p;
-        } else if (p[0] == '*' && p[1] == '/') {
-            body += "*>";
-            ++p;
+// What could end the C comment early, open another or carry it onto the next line is
+// rewritten: `/*` and `*/` become `<*` and `*>`, control characters (line ends among them)
+// '?', a '/' at the start (after " *" it would close a block comment) gets a blank before it,
+// and a backslash at the end (it would join the next line to a // comment) becomes '?'.
+std::string comment_safe(const std::string &text) {
+    std::string body = text.size() > 0 && text[0] == '/' ? " " : "";
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i], next = i + 1 < text.size() ? text[i + 1] : 0;
+        if ((c == '/' && next == '*') || (c == '*' && next == '/')) {
+            body += c == '/' ? "<*" : "*>";
+            ++i;
+        } else if ((unsigned char)c < ' ' && c != '\t') {
+            body += '?';
         } else {
-            body += *p;
+            body += c;
         }
     }
-    return body;
-}
-
-std::string comment_safe(const std::string &text) {
-    std::string body = defused(text.c_str());
-    for (char &c : body)
-        if (c == '\n' || c == '\r') c = '?';
+    if (!body.empty() && body.back() == '\\') body.back() = '?';
     return body;
 }
 
 // `/*` text `*/` (or `//` text with -S=p) and a newline.
 void emit_comment_line(const char *text, outbuf *ob) {
-    std::string body = defused(text);
     bool line_comment = opt_on(OPT_S, 'p');
     ob_puts(line_comment ? "//" : "/*", ob);
-    ob_puts(body.c_str(), ob);
+    ob_puts(comment_safe(text).c_str(), ob);
     ob_puts(line_comment ? "\n" : "*/\n", ob);
 }

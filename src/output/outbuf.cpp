@@ -1,8 +1,8 @@
 // src/output/outbuf.cpp - output buffers: appending, spilling to files, joining buffers.
 //
-// A buffer is a fixed array filled by pointer. After each newline at least LINESIZ bytes stay
-// free, otherwise the buffer spills its text into its file: the C output file for Passthru, a
-// scratch file for the others that may spill, and a limit error for the rest.
+// A buffer is an array filled by pointer. After each newline at least LINESIZ bytes stay free,
+// otherwise the buffer spills its text into its file (the C output file for Passthru, a scratch
+// file for the others that may spill) or, for the rest, doubles its storage.
 #include "output/outbuf.h"
 
 #include <cstdlib>
@@ -105,9 +105,25 @@ static FILE *open_scratch(const outbuf *ob) {
     return f;
 }
 
+// Twice the storage, the text and the positions in it kept.
+static void grow(outbuf *ob) {
+    size_t size = ob->ob_last - ob->ob_start + 1, cur = ob->ob_cur - ob->ob_start,
+           line = ob->ob_line - ob->ob_start;
+    char *start = static_cast<char *>(realloc(ob->ob_start, 2 * size));
+    if (!start) memory_error(std::string("space for outbuf -- ") + ob->ob_name);
+    memset(start + size, 0, size);
+    ob->ob_start = start;
+    ob->ob_last = start + 2 * size - 1;
+    ob->ob_cur = start + cur;
+    ob->ob_line = start + line;
+}
+
 static void spill(outbuf *ob) {
     *ob->ob_cur = '\0';
-    if (!(ob->ob_flags & OB_MAYSPILL)) limit_error(std::string("exceeded outbuf ") + ob->ob_name);
+    if (!(ob->ob_flags & OB_MAYSPILL)) {
+        grow(ob);
+        return;
+    }
     if (!ob->ob_file) {
         ob->ob_file = open_scratch(ob);
         ob->ob_flags |= OB_SCRATCH;

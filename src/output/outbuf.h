@@ -12,7 +12,7 @@ constexpr int OUTBUF_MIN = 3 * LINESIZ;
 
 enum : unsigned {
     OB_ENABLED = 0x01,   // text is kept; off, text goes nowhere
-    OB_MAYSPILL = 0x02,  // overflow goes to a file instead of being a limit error
+    OB_MAYSPILL = 0x02,  // overflow goes to a file instead of growing the storage
     OB_SPILLED = 0x04,   // part of the text is in the spill file
     OB_SCRATCH = 0x08,   // the spill file is a scratch file owned by the buffer
 };
@@ -55,10 +55,11 @@ void emit_spaced(const char *text, outbuf *ob);
 void emit_space_before(const char *text, outbuf *ob);
 void emit_space_after(const char *text, outbuf *ob);
 void emit_name(const symbol *sym, outbuf *ob);
-// One line of text as a C comment: /*text*/ or //text (-S=p), with /* and */ inside defused.
+// One line of text as a C comment: /*text*/ or //text (-S=p), the text made comment_safe.
 void emit_comment_line(const char *text, outbuf *ob);
-// Text that may stand inside a C comment: /* and */ defused as <* and *>, line ends shown as
-// '?'.
+// Text that may stand inside a C comment, also after a " *" line start and in a // comment:
+// /* and */ defused as <* and *>, control characters (line ends) shown as '?', a leading '/'
+// preceded by a blank, a trailing backslash shown as '?'. Every comment text goes through it.
 std::string comment_safe(const std::string &text);
 
 // Owned texts (malloc'd; free with free()).

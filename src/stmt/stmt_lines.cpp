@@ -69,7 +69,7 @@ static void write_block(const std::vector<std::string> &lines, outbuf *ob) {
     const char *lead = opt_on(OPT_S, 'c') ? "  " : " *";
     for (size_t i = 0; i < lines.size(); ++i) {
         ob_puts(i == 0 ? "/*" : lead, ob);
-        ob_puts(lines[i].c_str(), ob);
+        ob_puts(comment_safe(lines[i]).c_str(), ob);
         ob_putc('\n', ob);
     }
     ob_puts(" */\n", ob);

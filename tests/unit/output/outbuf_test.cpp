@@ -43,12 +43,17 @@ TEST_F(Outbuf, LargeBodySpillsAndIsDeliveredInOrder) {
     EXPECT_EQ(std::string(ob_text(Hold)), "");
 }
 
-TEST_F(Outbuf, ScratchBufferOverflowIsALimitError) {
-    testing::internal::CaptureStdout();
-    std::string line(60, 'x');
-    EXPECT_THROW(
-        for (int i = 0; i < 40; ++i) ob_puts((line + "\n").c_str(), Tempio), run_end);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), " LIMIT ERROR: exceeded outbuf Tempio\n");
+TEST_F(Outbuf, BufferThatCannotSpillGrowsAndKeepsItsText) {
+    std::string expected;
+    for (int i = 0; i < 400; ++i) {
+        std::string line = std::string(60, 'x') + std::to_string(i) + "\n";
+        expected += line;
+        ob_puts(line.c_str(), Tempio);
+    }
+    ob_puts("tail", Tempio);
+    EXPECT_EQ(std::string(ob_text(Tempio)), expected + "tail");
+    EXPECT_EQ(ob_column(Tempio, 8), 4);
+    EXPECT_FALSE(Tempio->ob_flags & OB_SPILLED);
 }
 
 TEST_F(Outbuf, SwitchedOffBufferDropsTextButKeepsWhatCameBefore) {

@@ -173,20 +173,14 @@ TEST_P(ReaderError, AbandonsOnlyTheStatement) {
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderError, testing::ValuesIn(error_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(ReaderTest, CommentBufferLimit) {
+TEST_F(ReaderTest, CommentRunsHaveNoLimit) {
     std::string text = "      X = 1\n";
     for (int i = 0; i < 250; ++i)
         text += "C " + std::to_string(i) + "\n";
     reader_run run = read_text(text + "      Y = 2\n");
-    EXPECT_EQ(run.comments.size(), 250u); // the reader stops at 200 and ends the statement
+    ASSERT_EQ(run.comments.size(), 250u);
+    EXPECT_EQ(run.comments.back(), "C 249");
     EXPECT_EQ(run.console, "");
-    for (int i = 0; i < MAX_PENDING_COMMENTS; ++i)
-        keep_comment("c");
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(keep_comment("c"), run_end);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find(
-                  " LIMIT ERROR: too many comments associated with stmt\n"),
-              std::string::npos);
 }
 
 } // namespace
