@@ -57,8 +57,7 @@ TEST_F(Chr, ArrayElementsAndWholeArrays)
     EXPECT_EQ(c_of(linidx("ca")), "nSTR(_s0,(char*)ca+i*(4),4)");
     EXPECT_EQ(c_of(linidx("ca1")), "nSTR(_s0,(char*)ca1+i,1)");
     sym_data(lookup("ca"))->aflags |= AF_VARBOUNDS;
-    EXPECT_EQ(c_of(anode(lookup("ca"), nullptr)),
-              "ERROR: CHARACTER array of variable size as a string operand not yet translated");
+    EXPECT_EQ(c_of(anode(lookup("ca"), nullptr)), "ntS(ca,(6)*4)");
 }
 
 TEST_F(Chr, NumbersViewedAsCharacters)
