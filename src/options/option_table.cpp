@@ -19,7 +19,7 @@ constexpr help_row help_rows[] = {
               "  l(common to externals w/label leads) m(common max size decl)\n"
               "  n(NO common optimization)            p(pointer to common struct)\n"
               "  u(unique labels)  x(common to externals)"},
-    {OPT_CT, "misc C Transls, -CT=   a(ansi C) \n"
+    {OPT_CT, "misc C Transls, -CT=   a(ansi C) c(clean C: int main, full prototypes)\n"
              "  d(keep $ in C names)  e(char equiv space)   f(float pt intrns)\n"
              "  l(block logical ifs)  m(latch incls)        p(primary incl filenames)\n"
              "  r(reverse byte order) s(force sgl precision)\n"
