@@ -10,6 +10,10 @@
 // translated plainly, then again after a -PRO run has written the project prototype header that
 // the second translation reads; both programs must print the expected output. Expected output is recorded from gfortran by
 // tools/record_run_tests.sh, or by hand for cases with a main.c; this runner only compares.
+//
+// With a fifth argument `cleanc` the case is translated with -CT=c instead and every C file korv
+// writes must compile without a warning under gcc -Wall -Wextra and clang -Wall, in C17 and C23
+// mode; nothing is run.
 #include <iostream>
 
 #include "runner_support.h"
@@ -53,6 +57,42 @@ struct run_case {
         return run(gcc) == 0;
     }
 
+    // Warning kinds clean C does not avoid yet: reported, not yet errors.
+    static constexpr const char *not_yet_clean[] = {
+        "strict-prototypes",    "old-style-definition",         "missing-braces",
+        "missing-field-initializers", "unused-variable",        "unused-parameter",
+        "sign-compare",         "incompatible-pointer-types",   "logical-not-parentheses"};
+
+    bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
+        child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+                 .out_file = work / ".cc.out"};
+        cc.argv.insert(cc.argv.end(), {"-m32", "-fsyntax-only", "-fcommon", "-Werror", "-I",
+                                       runtime.string()});
+        for (const char *w : not_yet_clean) cc.argv.push_back(std::string("-Wno-error=") + w);
+        cc.argv.push_back(c_file.string());
+        return run(cc) == 0;
+    }
+
+    int clean_c() {
+        copy_case_files(dir, work, {"args", "expected", "status", "prototypes"});
+        make_kvhome(work, runtime);
+        if (!translate("-CT=c")) return fail("korv reported errors", work / ".korv.out");
+        const std::vector<std::vector<std::string>> compilers = {
+            {"/usr/bin/gcc", "-std=c17", "-Wall", "-Wextra"},
+            {"/usr/bin/gcc", "-std=c2x", "-Wall", "-Wextra"},
+            {"/usr/bin/clang", "-std=c17", "-Wall", "-Wno-error=sometimes-uninitialized"},
+            {"/usr/bin/clang", "-std=c2x", "-Wall", "-Wno-error=sometimes-uninitialized"}};
+        int failures = 0;
+        for (const fs::path &p : files_below(work))
+            if (p.extension() == ".c" && !p.has_parent_path() && !fs::exists(dir / p))
+                for (const auto &compiler : compilers)
+                    if (!compiles_clean(compiler, p))
+                        failures += fail(p.string() + " is not clean under " + compiler[0] + " " +
+                                             compiler[1],
+                                         work / ".cc.out");
+        return failures ? 1 : 0;
+    }
+
     int go() {
         copy_case_files(dir, work, {"args", "expected", "status", "prototypes"});
         make_kvhome(work, runtime);
@@ -83,8 +123,9 @@ struct run_case {
 };
 
 int main(int argc, char **argv) {
-    if (argc != 5) {
-        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT\n";
+    bool cleanc = argc == 6 && std::string(argv[5]) == "cleanc";
+    if (argc != 5 && !cleanc) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT [cleanc]\n";
         return 2;
     }
     run_case c;
@@ -94,7 +135,7 @@ int main(int argc, char **argv) {
     c.libkvrt = fs::absolute(argv[4]);
     c.work = make_scratch_dir("korv-run");
     if (c.work.empty()) return 2;
-    int rc = c.go();
+    int rc = cleanc ? c.clean_c() : c.go();
     if (rc == 0) fs::remove_all(c.work);
     else std::cerr << "work folder kept: " << c.work << "\n";
     return rc;

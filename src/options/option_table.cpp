@@ -19,11 +19,12 @@ constexpr help_row help_rows[] = {
               "  l(common to externals w/label leads) m(common max size decl)\n"
               "  n(NO common optimization)            p(pointer to common struct)\n"
               "  u(unique labels)  x(common to externals)"},
-    {OPT_CT, "misc C Transls, -CT=   a(ansi C) c(clean C: int main, full prototypes)\n"
+    {OPT_CT, "misc C Transls, -CT=   a(ansi C) \n"
              "  d(keep $ in C names)  e(char equiv space)   f(float pt intrns)\n"
              "  l(block logical ifs)  m(latch incls)        p(primary incl filenames)\n"
              "  r(reverse byte order) s(force sgl precision)\n"
-             "  t(force logical true on cond. exprs)  u(up the RC_INI threshold) "},
+             "  t(force logical true on cond. exprs)  u(up the RC_INI threshold) \n"
+             "  c(clean C: int main, braced tables, for gcc -Wall -Wextra and C23)"},
     {OPT_DO, "DO opts, -DO=4(FORTRAN-IV/66 DO exec) 7(F77 style DO transl)\n"
              "  c(reduce DO index - C style)\n"
              "  i(reduce implied DO index variables) k(keep DO labels)\n"

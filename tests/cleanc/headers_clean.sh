@@ -1,0 +1,26 @@
+#!/bin/bash
+# tests/cleanc/headers_clean.sh - the run-time headers that generated C includes compile without a
+# warning under gcc and clang, in C17 and C23 mode, with every declaration a prototype.
+# usage: headers_clean.sh RUNTIME_DIR
+set -u
+rt=$1
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+for h in "$rt"/*.h; do
+    case $(basename "$h") in cmplx_template.h) continue ;; esac
+    echo "#include <$(basename "$h")>" >> "$work/all.c"
+done
+echo 'int main( void ) { return 0; }' >> "$work/all.c"
+status=0
+for cc in "gcc -Wall -Wextra" "clang -Wall -Wextra"; do
+    for std in c17 c2x; do
+        for bits in -m32 -m64; do
+            if ! $cc -std=$std $bits -fsyntax-only -Werror -Wstrict-prototypes -Wold-style-definition \
+                   -I "$rt" "$work/all.c"; then
+                echo "FAIL: $cc -std=$std $bits"
+                status=1
+            fi
+        done
+    done
+done
+exit $status
