@@ -61,7 +61,7 @@ struct run_case {
     static constexpr const char *not_yet_clean[] = {
         "strict-prototypes",    "old-style-definition",         "missing-braces",
         "missing-field-initializers", "unused-variable",        "unused-parameter",
-        "incompatible-pointer-types",   "logical-not-parentheses"};
+        "incompatible-pointer-types"};
 
     bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
         child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
