@@ -185,7 +185,8 @@ static void internal_begin()
     std::string call = xf.input ? "Ird" : "Iwrt";
     std::string count;
     if (whole_array(xf.unit)) {
-        call += "_aseqbeg(";
+        // Clean C: the array's rows are one run of characters.
+        call += opt_on(OPT_CT, 'c') ? "_aseqbeg((char *)" : "_aseqbeg(";
         count = "," + array_count(xf.unit->sym);
     } else {
         call += "_seqbeg(";
