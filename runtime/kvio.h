@@ -232,12 +232,12 @@ enum { KEYEQ = 1, KEYGE, KEYGT };     /* key match of a keyed READ */
 enum { ASCEND = 0, DESCEND = 1 };     /* key direction of OPEN KEY= */
 enum { SHARE = 1 };                   /* OPEN ... SHARED */
 int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
-               Int_4 recl, int share, int (*useropen)());
+               Int_4 recl, int share, int (*useropen)(void));
 int ndxopen_unit(int u, const char *file, const char *status, const char *form,
-                 const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                 const char *access, Int_4 recl, int share, int (*useropen)(void), Int_4 kstart,
                  Int_4 kend, int dir);
 int indxopen_unit(int u, const char *file, const char *status, const char *form,
-                  const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                  const char *access, Int_4 recl, int share, int (*useropen)(void), Int_4 kstart,
                   Int_4 kend, int dir);
 void altkey(int u, Int_4 kstart, Int_4 kend, int dir);
 void ialtkey(int u, Int_4 kstart, Int_4 kend, int dir);

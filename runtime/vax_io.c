@@ -6,7 +6,7 @@
 /* SHARED needs no action here; a USEROPEN routine expects the VMS record services, so the
  * file is opened as usual without it. */
 int vopen_unit(int u, const char *file, const char *status, const char *form, const char *access,
-               Int_4 recl, int share, int (*useropen)())
+               Int_4 recl, int share, int (*useropen)(void))
 {
     (void)share, (void)useropen;
     return open_unit(u, file, status, form, access, recl);
@@ -21,7 +21,7 @@ static int unsupported(kv_unit *up, const char *what)
 #define KEYED "Indexed (keyed) file access"
 
 int ndxopen_unit(int u, const char *file, const char *status, const char *form,
-                 const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                 const char *access, Int_4 recl, int share, int (*useropen)(void), Int_4 kstart,
                  Int_4 kend, int dir)
 {
     (void)file, (void)status, (void)form, (void)access, (void)recl, (void)share, (void)useropen;
@@ -30,7 +30,7 @@ int ndxopen_unit(int u, const char *file, const char *status, const char *form,
 }
 
 int indxopen_unit(int u, const char *file, const char *status, const char *form,
-                  const char *access, Int_4 recl, int share, int (*useropen)(), Int_4 kstart,
+                  const char *access, Int_4 recl, int share, int (*useropen)(void), Int_4 kstart,
                   Int_4 kend, int dir)
 {
     return ndxopen_unit(u, file, status, form, access, recl, share, useropen, kstart, kend, dir);

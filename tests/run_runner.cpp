@@ -17,7 +17,12 @@
 // arguments are added to every korv run of the case (a leg of the suite: -FAITHFUL). Expected
 // output is recorded from gfortran by tools/record_run_tests.sh, or by hand for cases with a
 // main.c; this runner only compares.
+//
+// With the target `cleanc` the case is translated for the native target with -CT=c added, and
+// every C file korv writes must compile without a warning under gcc -Wall -Wextra and clang
+// -Wall, in C17 and C23 mode; nothing is run.
 #include <iostream>
+#include <set>
 
 #include "runner_support.h"
 
@@ -63,6 +68,41 @@ struct run_case {
         return run(gcc) == 0;
     }
 
+    // Warning kinds clean C does not avoid yet: reported, not yet errors.
+    static constexpr const char *not_yet_clean[] = {
+        "strict-prototypes", "old-style-definition", "missing-braces", "missing-field-initializers",
+        "unused-variable",   "unused-parameter"};
+
+    bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
+        child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
+                 .out_file = work / ".cc.out"};
+        cc.argv.insert(cc.argv.end(), {"-fsyntax-only", "-fcommon", "-Werror", "-I",
+                                       runtime.string()});
+        for (const char *w : not_yet_clean) cc.argv.push_back(std::string("-Wno-error=") + w);
+        cc.argv.push_back(c_file.string());
+        return run(cc) == 0;
+    }
+
+    int clean_c() {
+        copy_case_files(dir, work, {"args", "expected", "status", "prototypes"});
+        make_kvhome(work, runtime);
+        if (!translate("-CT=c")) return fail("korv reported errors", work / ".korv.out");
+        const std::vector<std::vector<std::string>> compilers = {
+            {"/usr/bin/gcc", "-std=c17", "-Wall", "-Wextra"},
+            {"/usr/bin/gcc", "-std=c2x", "-Wall", "-Wextra"},
+            {"/usr/bin/clang", "-std=c17", "-Wall", "-Wno-error=sometimes-uninitialized"},
+            {"/usr/bin/clang", "-std=c2x", "-Wall", "-Wno-error=sometimes-uninitialized"}};
+        int failures = 0;
+        for (const fs::path &p : files_below(work))
+            if (p.extension() == ".c" && !p.has_parent_path() && !fs::exists(dir / p))
+                for (const auto &compiler : compilers)
+                    if (!compiles_clean(compiler, p))
+                        failures += fail(p.string() + " is not clean under " + compiler[0] + " " +
+                                             compiler[1],
+                                         work / ".cc.out");
+        return failures ? 1 : 0;
+    }
+
     int go() {
         copy_case_files(dir, work, {"args", "expected", "expected_stderr", "status", "prototypes"});
         make_kvhome(work, runtime);
@@ -101,8 +141,10 @@ struct run_case {
 };
 
 int main(int argc, char **argv) {
-    if (argc < 6 || (std::string(argv[5]) != "native" && std::string(argv[5]) != "m32")) {
-        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT native|m32 [KORV_OPTION...]\n";
+    static const std::set<std::string> targets = {"native", "m32", "cleanc"};
+    if (argc < 6 || !targets.count(argv[5])) {
+        std::cerr << "usage: run_runner CASE_DIR KORV RUNTIME_DIR LIBKVRT native|m32|cleanc "
+                     "[KORV_OPTION...]\n";
         return 2;
     }
     run_case c;
@@ -111,11 +153,11 @@ int main(int argc, char **argv) {
     c.runtime = fs::absolute(argv[3]);
     c.libkvrt = fs::absolute(argv[4]);
     c.target = argv[5];
-    if (c.target == "native") c.korv_options.push_back("-C=6");
+    if (c.target != "m32") c.korv_options.push_back("-C=6");
     c.korv_options.insert(c.korv_options.end(), argv + 6, argv + argc);
     c.work = make_scratch_dir("korv-run");
     if (c.work.empty()) return 2;
-    int rc = c.go();
+    int rc = c.target == "cleanc" ? c.clean_c() : c.go();
     if (rc == 0) fs::remove_all(c.work);
     else std::cerr << "work folder kept: " << c.work << "\n";
     return rc;

@@ -7,6 +7,7 @@
 #include "exec/assign_parts.h"
 #include "expr/genexpr.h"
 #include "expr/xtree.h"
+#include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/routine.h"
 #include "symbols/arrays.h"
@@ -65,7 +66,9 @@ static void broadcast(const symbol *a, const xnode *value, outbuf *ob)
     symbol *p = getptrtmp(a->type), *k = gettmp(F_INT4);
     if (!p || !k) internal_error("array assignment: no temporary");
     std::string pn = name_of(p), kn = name_of(k);
-    ob_puts(strf("for( %s=%s,%s=", pn.c_str(), name_of(a).c_str(), kn.c_str()).c_str(), ob);
+    // Clean C: a CHARACTER array's elements are one run of characters.
+    const char *cast = a->type == F_CHAR && opt_on(OPT_CT, 'c') ? "(char *)" : "";
+    ob_puts(strf("for( %s=%s%s,%s=", pn.c_str(), cast, name_of(a).c_str(), kn.c_str()).c_str(), ob);
     element_count(a, ob);
     ob_puts(strf("; %s > 0; %s-- )\n", kn.c_str(), kn.c_str()).c_str(), ob);
     newline_indent(1, ob);

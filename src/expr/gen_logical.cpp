@@ -36,7 +36,11 @@ static void put_logical(const char *text, outbuf *ob)
 // l op r, the operator followed by a line break when due.
 static void gen_pair(const xnode *n, const char *text, outbuf *ob)
 {
+    // !l == r means (!l) == r; clean C writes the parentheses that -Wlogical-not-parentheses asks for.
+    bool not_left = n->left->code == XN_NOT && text[1] == '=' && opt_on(OPT_CT, 'c');
+    if (not_left) ob_putc('(', ob);
     genexpr(n->left, 0, ob);
+    if (not_left) ob_putc(')', ob);
     put_logical(text, ob);
     gen_break(ob);
     gen_operand(n->right, ob);

@@ -123,16 +123,20 @@ void gen_fmts(outbuf *ob)
         }
         return;
     }
+    // Clean C braces each row, which -Wmissing-braces asks for.
+    bool braced = opt_on(OPT_CT, 'c');
+    const char *open = braced ? "{ " : "", *close = braced ? " }" : "";
     io_decl_indent(ob);
     ob_puts("static F77FMT _fmts[] = {", ob);
     for (const format_entry &e : table) {
         ob_putc('\n', ob);
         io_decl_indent(ob);
-        ob_puts((strf("  %ld, \"", e.label) + entry_text(e) + "\"," + varexpr_comment(e)).c_str(), ob);
+        ob_puts((strf("  %s%ld, \"", open, e.label) + entry_text(e) + "\"" + close + "," +
+                 varexpr_comment(e)).c_str(), ob);
     }
     ob_putc('\n', ob);
     io_decl_indent(ob);
-    ob_puts("  0L,\"\" };\n", ob);
+    ob_puts(strf("  %s0L,\"\"%s };\n", open, close).c_str(), ob);
 }
 
 // ---- Variable formats ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // steps around the calls, and the choice of the kind of transfer.
 #include <string>
 
+#include "symbols/element_count.h"
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
 #include "expr/xtree.h"
@@ -40,7 +41,7 @@ std::string array_count_of(const xnode *t)
 {
     if (!member_path(t)) return array_count(t->sym);
     std::string size = t->type == F_CHAR ? strf("%u", (unsigned)t->len) : strf("sizeof(%s)", typ_cname(t->type));
-    return "sizeof(" + member_text(t) + ")/" + size;
+    return element_count(member_text(t), size);
 }
 
 // The innermost leaf of a member path gets the 0-based index instead of being whole.
@@ -107,7 +108,7 @@ static void element_loop(const xnode *array)
     std::string nn = cref(n, 0), a = array_ref(array);
     std::string bound = array_by_count(array) || array->type == F_CHAR
                             ? array_count_of(array)
-                            : strf("sizeof(%s)/sizeof(%s)", a.c_str(), typ_cname(array->type));
+                            : element_count(a, strf("sizeof(%s)", typ_cname(array->type)));
     io_line(ios.depth);
     io_puts("for(" + nn + "=0L; " + nn + " < " + bound + "; " + nn + "++)");
     ios.depth++;
@@ -185,7 +186,8 @@ static void internal_begin()
     std::string call = xf.input ? "Ird" : "Iwrt";
     std::string count;
     if (whole_array(xf.unit)) {
-        call += "_aseqbeg(";
+        // Clean C: the array's rows are one run of characters.
+        call += opt_on(OPT_CT, 'c') ? "_aseqbeg((char *)" : "_aseqbeg(";
         count = "," + array_count(xf.unit->sym);
     } else {
         call += "_seqbeg(";

@@ -21,7 +21,7 @@ static constexpr letter_set letter_sets[] = {
     {OPT_C, "26pius"},
     {OPT_CD, "acr"},
     {OPT_COM, "efgilmnpuvx"},
-    {OPT_CT, "adefilmnprstuy4_"},
+    {OPT_CT, "acdefilmnprstuy4_"},
     {OPT_DO, "47cikrt"},
     {OPT_FX, "2689abcdefgijklmnpqrstuwxyz\"$"},
     {OPT_FXM, "$a"},

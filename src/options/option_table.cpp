@@ -24,7 +24,8 @@ constexpr help_row help_rows[] = {
              "  d(keep $ in C names)  e(char equiv space)   f(float pt intrns)\n"
              "  l(block logical ifs)  m(latch incls)        p(primary incl filenames)\n"
              "  r(reverse byte order) s(force sgl precision)\n"
-             "  t(force logical true on cond. exprs)  u(up the RC_INI threshold) "},
+             "  t(force logical true on cond. exprs)  u(up the RC_INI threshold) \n"
+             "  c(clean C: int main, braced tables, for gcc -Wall -Wextra and C23)"},
     {OPT_DO, "DO opts, -DO=4(FORTRAN-IV/66 DO exec) 7(F77 style DO transl)\n"
              "  c(reduce DO index - C style)\n"
              "  i(reduce implied DO index variables) k(keep DO labels)\n"

@@ -78,7 +78,9 @@ static void unused_function_values() {
 
 static void routine_header(bool fragment) {
     if (rt.unit_kind == SC_PROGRAM && !fragment) {
-        ob_puts("\nmain( int argc, char *argv[] )\n{\n", Passthru);
+        ob_puts(opt_on(OPT_CT, 'c') ? "\nint main( int argc, char *argv[] )\n{\n"
+                                     : "\nmain( int argc, char *argv[] )\n{\n",
+                Passthru);
         ob_puts(rt.header_comments.c_str(), Passthru);
     } else if (fragment) {
         if (opt_on(OPT_S, 'v')) ob_puts("\n\t/* <<<FRAGMENT TRANSLATED>>> */\n\n", Passthru);

@@ -110,8 +110,12 @@ static void write_wrapper(int entry, outbuf *ob)
 static void write_body_head(const std::vector<symbol *> &list, outbuf *ob)
 {
     const char *rn = routine_name();
-    ob_puts(strf("_%s_( _entry_ )\n", rn).c_str(), ob);
-    ob_puts("int _entry_;\n{\n", ob);
+    if (opt_on(OPT_CT, 'c')) {
+        ob_puts(strf("void _%s_( int _entry_ )\n{\n", rn).c_str(), ob);
+    } else {
+        ob_puts(strf("_%s_( _entry_ )\n", rn).c_str(), ob);
+        ob_puts("int _entry_;\n{\n", ob);
+    }
     ob_puts(rt.header_comments.c_str(), ob);
     for (const symbol *s : list) {
         decl_indent(ob);
@@ -129,6 +133,8 @@ void write_entry_scheme(outbuf *ob)
     std::vector<symbol *> list = members();
     if (!list.empty()) write_member_struct(list, ob);
     write_values(ob);
+    // Clean C: the entry wrappers call the shared body through its prototype.
+    if (opt_on(OPT_CT, 'c')) ob_puts(strf("void _%s_( int _entry_ );\n", routine_name()).c_str(), ob);
     for (int i = 0; i < ue.count; i++) write_wrapper(i, ob);
     write_body_head(list, ob);
 }

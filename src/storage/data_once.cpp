@@ -7,6 +7,7 @@
 // moves it to its place after the declarations.
 #include <string>
 
+#include "symbols/element_count.h"
 #include "diag/diag.h"
 #include "expr/expr_links.h"
 #include "options/settings.h"
@@ -77,7 +78,7 @@ static void gen_arrini(const xnode *g, outbuf *ob)
     long n = sym_data(s)->nelem;
     std::string bound = (s->flags & SF_BYADDR) || s->type == F_CHAR
                             ? strf("%ld", n)
-                            : strf("sizeof(%s)/sizeof(%s)", cref(s, 0), typ_cname(s->type));
+                            : element_count(cref(s, 0), strf("sizeof(%s)", typ_cname(s->type)));
     xnode *element = anode(s, lnode(XN_LINIDX, F_INT4, getknown_tmp("_i", F_INT4)));
     if (single_repeat(g->right, n)) {
         data_indent(1, ob);

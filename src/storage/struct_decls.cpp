@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "symbols/element_count.h"
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
@@ -229,7 +230,7 @@ static void array_loop(const symbol *s, int level, outbuf *ob)
     const char *a = cref(s, 1);
     const char *sn = structtbl[sym_data(s)->stindex].sname;
     struct_level(level, ob);
-    ob_puts(strf("for( _i=0L; _i < sizeof(%s)/sizeof(struct %s); _i++ )\n", a, sn).c_str(), ob);
+    ob_puts(strf("for( _i=0L; _i < %s; _i++ )\n", element_count(a, strf("sizeof(struct %s)", sn)).c_str()).c_str(), ob);
     struct_level(level + 1, ob);
     if (sym_data(s)->ndims == 1) ob_puts(strf("%s[_i] = %s_i;\n", a, sn).c_str(), ob);
     else ob_puts(strf("((struct %s*)%s)[_i] = %s_i;\n", sn, a, sn).c_str(), ob);
