@@ -293,6 +293,12 @@ double kv_second(void); /* SECOND(): processor seconds */
 Int_4 kv_time(void);    /* TIME(): seconds since 1970 */
 
 /* ---- 12. g77 functions and subroutines ------------------------------------------------- */
+/* The Bessel functions of the C library (POSIX, not ISO C: a strict -std=c17 math.h leaves
+ * them undeclared). */
+double j0(double x);
+double j1(double x);
+double y0(double x);
+double y1(double x);
 
 /* RAND(flag), IRAND(flag): the next number of the library's generator; flag 1 restarts it,
  * any flag but 0 and 1 seeds it first. RAND is in [0, 1), IRAND in 0..2147483646. */

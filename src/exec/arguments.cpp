@@ -67,7 +67,9 @@ static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
     if (name_without_args(e)) return procedure_name(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
     // A numeric dummy shares the CHARACTER data's storage: its address, no length.
-    if (cell->type != F_CHAR && cell->code != XN_ARGSTR && data) return gen_chraddr(e, ob);
+    bool numeric = cell->type != F_CHAR && cell->code != XN_ARGSTR;
+    if (numeric && opt_on(OPT_CT, 'c')) ob_puts("(void *)", ob);  // clean C: any pointer type
+    if (numeric && data) return gen_chraddr(e, ob);
     if (cell->type != F_CHAR || cell->code == XN_ARGSTR) return gen_chrexpr(e, ob);
     if (data)
         gen_chraddr(e, ob);
@@ -105,8 +107,11 @@ void gen_arg(const xnode *cell, outbuf *ob) {
         return (void)ob_puts(cref(altret_temp(), 0), ob);
     }
     if (e->type == F_CHAR) return character_arg(cell, e, ob);
+    bool stand_in = cell->type == F_CHAR && cell->code != XN_ARGSTR;
+    // Clean C: the numeric operand's address takes the CHARACTER dummy's pointer type.
+    if (stand_in && opt_on(OPT_CT, 'c')) ob_puts("(char *)", ob);
     gen_byref(e, ob);
-    if (cell->type == F_CHAR && cell->code != XN_ARGSTR) stand_in_length(e, ob);
+    if (stand_in) stand_in_length(e, ob);
 }
 
 // ---- The list -----------------------------------------------------------------------------------

@@ -42,7 +42,7 @@ static constexpr letter_set letter_sets[] = {
 // vendor extensions nearly every code base uses; STOP and PAUSE on standard error with the STOP
 // code as exit status. ~FAITHFUL takes the profile back; letters given otherwise stay on.
 static constexpr letter_set faithful_letters[] = {
-    {OPT_CT, "fs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnstuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
+    {OPT_CT, "cfs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnstuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
 };
 
 // Letters that exclude others, tried in this order: -COM=xl leaves l, -S=bn leaves b.

@@ -47,6 +47,9 @@ REAL RCON = 99.99, and TAN(0.3) is rounded as a REAL.
 .B \-DO=t
 The trip count is fixed when the loop starts: a limit changed inside the loop does not change it.
 .TP
+.B \-CT=c
+C that compiles without warnings: int main, braced tables, prototyped ENTRY bodies.
+.TP
 .B \-FX=bfmnstuxz\(dq
 The extensions nearly every code base uses and gfortran accepts without asking: BYTE,
 intrinsics in PARAMETER, IMPLICIT NONE, DO WHILE, END DO, INCLUDE and the bit intrinsics,

@@ -31,7 +31,7 @@ constexpr help_row help_rows[] = {
              "  i(reduce implied DO index variables) k(keep DO labels)\n"
              "  r(reduce DO index variables) t(use temps for variable DO tests)"},
     {OPT_FAITHFUL, "FAITHFUL to FORTRAN 77 and gfortran -std=legacy, turns on\n"
-                   "  -CT=f s(REAL constants & intrinsics in single precision)\n"
+                   "  -CT=c f s(C without warnings; REAL constants & intrinsics in single precision)\n"
                    "  -DO=t(trip count fixed at loop start)\n"
                    "  -FX=b f m n s t u x z \"(BYTE, intrinsics in PARAMETER, IMPLICIT NONE,\n"
                    "     DO WHILE, END DO, NAMELIST, TYPE*n, init in typestmts, unltd conts,\n"
