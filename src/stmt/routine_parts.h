@@ -20,8 +20,9 @@ void specification_statement(int code, int length);
 // "unrecognized token at begining of line", with a note naming the option that would accept the
 // statement when that is why.
 [[noreturn]] void refuse_statement(int code);
-// The steps at a routine's first executable statement.
-void first_executable();
+// The steps at a routine's first executable statement; false when an EQUIVALENCE set that
+// waited for it was faulty (its error has skipped the statement's line).
+bool first_executable();
 // True when control never goes on to the next statement: RETURN, STOP, an unconditional or
 // assigned GO TO.
 bool executable_statement(int code, long label);

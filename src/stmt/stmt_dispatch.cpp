@@ -133,12 +133,13 @@ void specification_statement(int code, int length) {
 }
 
 // The settling done once, at a routine's first executable statement.
-void first_executable() {
+bool first_executable() {
     rt.first_exec_seen = true;
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
     }
+    bool joined = equiv_settle();
     comchk();
     equiv_layout(rt.save_all);
     for (int i = 1; i <= nsymbols; ++i) {
@@ -151,6 +152,7 @@ void first_executable() {
     plan_local_alloc();
     plan_offset_vectors();
     for (int i = 1; i <= nsymbols; ++i) shroud_name(symbols[i]);
+    return joined;
 }
 
 static void io_statement(int code) {

@@ -139,7 +139,7 @@ static void dispatch(statement &st) {
     if (special_statement(st.code, st.label)) return;
     if (st.code >= SC_SPEC_FIRST && st.code <= SC_SPEC_LAST)
         return specification_statement(st.code, st.length);
-    if (!rt.first_exec_seen) first_executable();
+    if (!rt.first_exec_seen && !first_executable()) throw stmt_abort{};
     bool body_of_logif = cs.top > 0 && cs.level[cs.top].kind == CS_LOGIF;
     bool leaves = executable_statement(st.code, st.label);
     rt.last_exec = st.code;

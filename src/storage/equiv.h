@@ -41,6 +41,10 @@ struct eqv_leader {
 void equivalence_stmt();
 // POINTER (pointer, pointee) {[,] (pointer, pointee)}, when -FX=9 is off.
 void cray_pointer_stmt();
+// At the routine's first executable statement, after the implicit typing and before the COMMON
+// check: the sets that waited for later DIMENSION or type statements are joined. False when one
+// of them was faulty (each faulty set is reported and left apart).
+bool equiv_settle();
 // COMMON names s, which is already a member of a set: s becomes the set's root.
 void equiv_common(symbol *s);
 // Start of every routine: the routine's sets are forgotten.

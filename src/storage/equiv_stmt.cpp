@@ -1,6 +1,6 @@
-// src/storage/equiv_stmt.cpp - the EQUIVALENCE statement: its objects and their byte offsets,
-// the merging of sets with the consistency errors, and the re-rooting of a set on a member that
-// enters COMMON.
+// src/storage/equiv_stmt.cpp - the EQUIVALENCE statement: its objects as written, and, once the
+// declarations are settled, their byte offsets and the merging of sets with the consistency
+// errors (a set with a member in COMMON is rooted on it).
 #include <memory>
 #include <new>
 #include <utility>
@@ -14,10 +14,26 @@
 #include "symbols/arrays.h"
 #include "symbols/typestmt.h"
 
+// One object as written: its subscripts (kept in the routine pool, last first) and the first
+// character of its substring. Its offset is taken once the declarations are settled, since
+// X3.9-1978 allows DIMENSION, COMMON and type statements after the EQUIVALENCE.
+struct equiv_item {
+    symbol *s;
+    xnode *subs;           // none for a whole name
+    int nsubs;
+    xnode *first;          // substring start, none when absent
+    bool substring;
+};
+static std::vector<std::vector<equiv_item>> pending;
+
 // The leaders of the routine's sets; a leader left behind by a merge stays here until the reset.
 static std::vector<std::unique_ptr<eqv_leader>> leaders;
 
-void equiv_reset() { leaders.clear(); }
+void equiv_reset()
+{
+    leaders.clear();
+    pending.clear();
+}
 
 static bool in_set(const dataobj *d) { return d && (d->equiv || (d->oflags & OF_EQROOT)); }
 
@@ -42,30 +58,39 @@ static bool accept(int cls)
     return true;
 }
 
-// X3.9-1978 8.2: array element names take constant subscripts.
-static long element_offset(symbol *s)
+// After '(' and an optional first bound: ':' [last] ')'.
+static void substring_rest(equiv_item &it, xnode *first)
 {
-    xnode *subs = parse_subs(s, false);
-    for (const xnode *cell = subs; cell; cell = cell->right)
-        if (!isconst(cell->left, false)) error("expecting constant subscripts in equivalence");
-    long offset = const_offset(s, subs);
-    return s->type == F_CHAR ? offset : offset * typ_size(s->type);
+    if (first && !isconst(first, false))
+        errorf("expecting constant substr start for %s in equivalence", it.s->name);
+    it.first = first;
+    it.substring = true;
+    if (peek_token() != ')' && !parse_arith()) error("expecting ')' of substr operation");
+    if (!accept(')')) error("expecting ')' of substr operation");
 }
 
-// The first character of a substring: its distance from the start of the object.
-static long substring_offset(symbol *s)
+// '(' subscripts ')' or '(' substring ')', told apart by the ':' whatever the name turns into.
+static void parenthesized(equiv_item &it)
 {
-    xnode *n = parse_substr(vnode(s));
-    if (n->code != XN_SUBSTR) return 0;
-    const xnode *first = n->left ? n->left->left : nullptr;
-    if (!first) return 0;
-    if (!isconst(first, false)) errorf("expecting constant substr start for %s in equivalence", s->name);
-    return eval_lexpr(first) - 1;
+    accept('(');
+    if (accept(':')) return substring_rest(it, nullptr);
+    xnode *e = parse_arith();
+    if (accept(':')) return substring_rest(it, e);
+    for (;;) {
+        if (!e) error("illegal subscript");
+        if (!isconst(e, false)) error("expecting constant subscripts in equivalence");
+        xnode *cell = subnode(e);
+        cell->right = it.subs;
+        it.subs = cell;
+        if (++it.nsubs > XP_MAX_SUBS) limit_error_at("too many subscripts");
+        if (accept(')')) return;
+        if (!accept(',')) error("illegal subscript");
+        e = parse_arith();
+    }
 }
 
-// A name that may be equivalenced. Its shape and type may still come from later statements
-// (X3.9-1978 allows DIMENSION, COMMON and type statements after the EQUIVALENCE): the extent of
-// its set is taken when the routine's declarations end, at its first executable statement.
+// A name that may be equivalenced. Its shape and type may still come from later statements:
+// what the name is, is checked now; where it lies, at equiv_settle.
 static symbol *equiv_name(const char *name)
 {
     symbol *s = name_symbol(name);
@@ -83,33 +108,43 @@ static symbol *equiv_name(const char *name)
     return s;
 }
 
-// A subscript or substring needs the element size: an untyped name takes its implicit type.
-static void typed(symbol *s)
-{
-    if (!s->type) implicit_type(s);
-    if (s->type == F_RECORD) error("can't use RECORD in an equivalence");
-}
-
 // object = name [ '(' subscripts ')' ] [ substring ]; none at the ')' that ends a set.
-static symbol *equiv_object(long &offset)
+static bool equiv_object(equiv_item &it)
 {
-    offset = 0;
-    if (peek_token() == ')') return nullptr;
+    it = {};
+    if (peek_token() == ')') return false;
     char tok[TOKEN_BUF_SIZE];
     if (next_token(tok) != TK_NAME) error("expecting name");
-    symbol *s = equiv_name(tok);
+    symbol *s = it.s = equiv_name(tok);
     dataobj *d = sym_data(s);
     if (!d->common) s->flags |= SF_BYADDR;
     s->flags &= ~SF_DECL;
-    if (peek_token() == '(') {
-        typed(s);
-        if (s->cls == CL_ARRAY) offset = element_offset(s);
-        else if (s->type != F_CHAR) errorf("array %s needs to be dimensioned", s->name);
-    }
+    if (peek_token() == '(') parenthesized(it);
+    if (it.subs && peek_token() == '(') parenthesized(it);
     if (s->type == F_CHAR) s->flags |= SF_FIXSTR;
-    if (s->type == F_CHAR && peek_token() == '(') offset += substring_offset(s);
     d->eqv_incl = (uint16_t)common_include_index();
-    return s;
+    return true;
+}
+
+// The object's byte offset within its name, from the name's final shape and type.
+static long item_offset(const equiv_item &it)
+{
+    symbol *s = it.s;
+    if (!it.subs && !it.substring) return 0;
+    if (!s->type) implicit_type(s);
+    if (s->type == F_RECORD) error("can't use RECORD in an equivalence");
+    long offset = 0;
+    if (it.subs) {
+        if (s->cls != CL_ARRAY) errorf("array %s needs to be dimensioned", s->name);
+        int ndims = sym_data(s)->ndims;
+        if (it.nsubs != ndims)
+            errorf("number of subscripts (%d) differs with dimensions (%d) for %s", it.nsubs, ndims, s->name);
+        offset = const_offset(s, it.subs);
+        if (s->type != F_CHAR) offset *= typ_size(s->type);
+    }
+    if (it.substring && s->type != F_CHAR) errorf("substring of non-CHARACTER %s in equivalence", s->name);
+    if (it.first) offset += eval_lexpr(it.first) - 1;
+    return offset;
 }
 
 static eqv_leader *new_leader()
@@ -153,34 +188,79 @@ static void merge(symbol *p, long op, symbol *q, long oq)
     dq->eqv_offset = op - oq;
 }
 
-// '(' object ',' object { ',' object } ')', after the '('.
+// The item's place is known now: its name has its shape and type (a whole name needs neither).
+static bool settled(const equiv_item &it)
+{
+    if (!it.subs && !it.substring) return true;
+    return it.s->type != F_NONE && (!it.subs || it.s->cls == CL_ARRAY);
+}
+
+// The set's objects become one location.
+static void join(const std::vector<equiv_item> &set)
+{
+    long first_offset = item_offset(set[0]);
+    for (size_t i = 1; i < set.size(); i++) {
+        long oq = item_offset(set[i]);
+        long op = first_offset;
+        symbol *p = root_of(set[0].s, op);
+        symbol *q = root_of(set[i].s, oq);
+        merge(p, op, q, oq);
+    }
+}
+
+// '(' object ',' object { ',' object } ')', after the '('. A set naming an element or substring
+// of a name whose shape or type is still to come waits for equiv_settle, its objects each a set
+// of their own meanwhile.
 static void equiv_set()
 {
-    long first_offset;
-    symbol *first = equiv_object(first_offset);
-    if (!first) error("missing object in equiv. set");
+    std::vector<equiv_item> set;
+    equiv_item it;
+    if (!equiv_object(it)) error("missing object in equiv. set");
+    set.push_back(it);
     if (!accept(',')) error("expecting comma");
     do {
-        long oq;
-        symbol *s = equiv_object(oq);
-        if (!s) error("missing object in equiv. set");
-        long op = first_offset;
-        symbol *p = root_of(first, op);
-        symbol *q = root_of(s, oq);
-        merge(p, op, q, oq);
+        if (!equiv_object(it)) error("missing object in equiv. set");
+        set.push_back(it);
     } while (accept(','));
+    bool now = true;
+    for (const equiv_item &m : set) now = now && settled(m);
+    if (now) {
+        join(set);
+    } else {
+        for (const equiv_item &m : set) {
+            long none = 0;
+            root_of(m.s, none);
+        }
+        pending.push_back(std::move(set));
+    }
     if (!accept(')')) error("unexpected character(s)");
 }
 
 void equivalence_stmt()
 {
+    xt_keep();
     for (;;) {
         if (!accept('(')) error("unexpected character(s)");
         equiv_set();
         accept(',');
         int t = peek_token();
-        if (t == TK_EOS || t == TK_EOF) return;
+        if (t == TK_EOS || t == TK_EOF) break;
     }
+    xt_stmt();
+}
+
+bool equiv_settle()
+{
+    bool joined = true;
+    for (const std::vector<equiv_item> &set : pending) {
+        try {
+            join(set);
+        } catch (const stmt_abort &) {
+            joined = false;
+        }
+    }
+    pending.clear();
+    return joined;
 }
 
 void equiv_common(symbol *s)
