@@ -1,11 +1,13 @@
 // src/expr/parse_refs.cpp - what follows a name: subscript lists, substrings, and argument lists
 // with their pass kinds and the checks for intrinsics, statement functions and prototypes.
 #include <cstring>
+#include <string>
 
 #include "diag/diag.h"
 #include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
+#include "input/function_scan.h"
 
 // ---- Subscripts -------------------------------------------------------------------------------
 
@@ -215,8 +217,18 @@ static xnode *argument_cell(arg_context &ac, xnode *e, int pass)
             type = F_INT4;
         }
     }
-    // A Hollerith constant passed to a procedure travels as CHARACTER data, its length with it.
-    if (e->code == XN_HOLL && s && s->cls != CL_INTRIN && s->cls != CL_SFUNC) type = e->type = F_CHAR;
+    // A Hollerith constant passed to a procedure travels as CHARACTER data, its length with it;
+    // to a dummy the run declares otherwise (an INTEGER array, FORTRAN 66 style), the address of
+    // its characters alone.
+    if (e->code == XN_HOLL && s && s->cls != CL_INTRIN && s->cls != CL_SFUNC) {
+        e->type = F_CHAR;
+        type = run_dummy_is_character(s->name, ac.count) == 0 ? F_INT4 : F_CHAR;
+        if (type == F_INT4) {  // blank-filled to whole words, as the dummy reads them
+            std::string padded = e->text;
+            padded.append((4 - padded.size() % 4) % 4, ' ');
+            e = snode(XN_HOLL, F_CHAR, padded.c_str());
+        }
+    }
     if (pass == XN_ARGREF && e->type == F_CHAR) pass = XN_ARGREFC;
     if (s && s->cls == CL_INTRIN) {
         intrinsic_argument(ac, e, type);
