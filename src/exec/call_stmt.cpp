@@ -68,7 +68,10 @@ int call_stmt() {
     if (const intr_subroutine *sub = intrinsic_subroutine(tok)) return intrinsic_call(sub);
     symbol *s = subroutine(tok);
     altret_reset();
+    xparse.elemental_ok = true;
     xnode *call = fnode(s, parse_args(s));
+    xparse.elemental_ok = false;
+    fill_elemental_args(call->right, Hold);
     bool altrets = altret_seen();
     if (altrets && s->type != F_SUBR)
         error("can't have alternate return from function called as subr");

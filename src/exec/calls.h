@@ -19,6 +19,10 @@ void external_stmt();
 // A name not yet classified becomes a procedure; a name of another class is an error.
 void make_procedure(symbol *s);
 
+// A whole array passed to a type conversion that is itself an argument of CALL: the loop that
+// fills a temporary of the converted elements, written before the call, which passes it.
+void fill_elemental_args(xnode *args, outbuf *ob);
+
 // ---- Function references and argument lists (funcref.cpp, arguments.cpp, descr_args.cpp) --------
 // A function or subroutine reference: its name (through its pointer for a dummy procedure) and
 // its argument list.

@@ -134,7 +134,18 @@ struct arg_context {
     int first_type;     // promoted type of an intrinsic's first argument
     xnode *first_cell;  // its cell
     bool altret_seen;   // an alternate-return label has been read
+    bool elemental;     // a conversion intrinsic that may take a whole array (CALL argument)
 };
+
+// The type conversions applied element by element to a whole array passed to a subroutine
+// (names that are C words carry a trailing '_').
+static bool conversion_intrinsic(const symbol *s)
+{
+    static const char *const names[] = {"real", "float_", "sngl", "dble", "dfloat", "int_", "ifix", "idint"};
+    for (const char *n : names)
+        if (strcmp(s->name, n) == 0) return true;
+    return false;
+}
 
 static bool is_name_without_args(const xnode *e)
 {
@@ -168,7 +179,11 @@ static int percent_form(bool &closing)
 static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
 {
     if (is_name_without_args(e)) error("illegal function argument passed to intrinsic");
-    if (whole(e) && !opt_on(OPT_FX, '9')) error("illegal array argument passed to intrinsic");
+    if (whole(e) && ac.elemental && ac.count == 1 && e->type != F_CHAR) {
+        ++xparse.elemental_args;
+    } else if (whole(e) && !opt_on(OPT_FX, '9')) {
+        error("illegal array argument passed to intrinsic");
+    }
     if (xlink.intrinsic_argtype(ac.callee) == F_CHAR) {
         if (e->code == XN_STR || e->code == XN_HOLL) {
             e->code = XN_STR;
@@ -306,7 +321,9 @@ xnode *parse_args(symbol *s)
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
         return no_arguments();
     }
-    arg_context ac = {s, 0, 0, nullptr, false};
+    bool elemental_ok = xparse.elemental_ok;
+    xparse.elemental_ok = elemental_ok && s && s->cls == CL_PROC;
+    arg_context ac = {s, 0, 0, nullptr, false, elemental_ok && s && s->cls == CL_INTRIN && conversion_intrinsic(s)};
     xnode *head = nullptr, **tail = &head;
     for (;;) {
         if (ac.count == XP_MAX_ARGS) limit_error_at("too many arguments");
@@ -318,5 +335,6 @@ xnode *parse_args(symbol *s)
         if (c != ',') error("illegal argument expr");
     }
     if (s && s->cls == CL_PROC) xlink.proto_count(s, ac.count);
+    xparse.elemental_ok = elemental_ok;
     return head;
 }

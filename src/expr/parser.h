@@ -22,6 +22,8 @@ struct parse_state {
     bool io_list = false;      // an I/O list is read
     bool alt_returns = false;  // the argument list parsed last had alternate-return labels
     int depth = 0;             // current nesting, checked against XP_MAX_NEST
+    bool elemental_ok = false; // the arguments read next may pass a whole array to a conversion
+    int elemental_args = 0;    // whole arrays so passed (CALL makes a temporary of each)
 };
 extern parse_state xparse;
 

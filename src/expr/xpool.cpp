@@ -64,6 +64,8 @@ void xt_newstmt()
 {
     if (xlink.reset_stmt_temps) xlink.reset_stmt_temps();
     xparse.dim_bounds = false;
+    xparse.elemental_ok = false;
+    xparse.elemental_args = 0;
     empty_pool(&stmt_pool, false);
     current = &stmt_pool;
 }

@@ -1,6 +1,7 @@
 // src/options/option_needs.cpp - the forms refused while an option is off, and the options
 // each one needs: the text of the note that follows such a refusal.
 #include <iterator>
+#include <string_view>
 
 #include "options/options.h"
 
@@ -49,14 +50,20 @@ constexpr need_row need_rows[] = {
     {"COMPLEX*16", {{OPT_FX, 's'}, {OPT_FX, 'z'}}},
     {"REAL*16", {{OPT_FX, 's'}, {OPT_FX, 'q'}}},
     {"BOZ constant in DATA", {{OPT_FX, 'm'}}},
+    {"CHARACTER(LEN=n)", {{OPT_FX, '9'}}},
 };
 
 // Any other length specification (INTEGER*2, LOGICAL*1, REAL*8, ...).
 constexpr need_row length_spec_row = {"TYPE*n", {{OPT_FX, 's'}}};
 
+// A KIND selector after any type keyword (INTEGER(KIND=n), REAL(KIND=n), ...).
+constexpr need_row kind_selector_row = {"TYPE(KIND=n)", {{OPT_FX, '9'}}};
+constexpr std::string_view kind_suffix = "(KIND=n)";
+
 const need_row *row_of(const std::string &form) {
     for (const need_row &r : need_rows)
         if (form == r.form) return &r;
+    if (form.ends_with(kind_suffix)) return &kind_selector_row;
     return form.find('*') != std::string::npos ? &length_spec_row : nullptr;
 }
 

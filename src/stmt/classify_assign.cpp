@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diag/diag.h"
 #include "input/reader.h"
 #include "input/token.h"
 
@@ -82,6 +83,26 @@ int io_list_test(int code) {
     return next == '=' ? SC_ASSIGNMENT : code;
 }
 
+// The selector form a type keyword takes with -FX=9; "" for keywords that take none.
+std::string selector_form(int code) {
+    switch (code) {
+    case SC_CHARACTER: return "CHARACTER(LEN=n)";
+    case SC_INTEGER:
+    case SC_REAL:
+    case SC_LOGICAL:
+    case SC_COMPLEX: return std::string(stmt_name(code)) + "(KIND=n)";
+    default: return "";
+    }
+}
+
+// Without -FX=9 a type keyword and a group are read as an assignment; when no '=' follows the
+// group, it was meant as a selector, and the note names the option should the assignment fail.
+int selector_refused(int code) {
+    std::string form = selector_form(code);
+    if (!form.empty() && group_test(code) == code) note_options_needed(form);
+    return SC_ASSIGNMENT;
+}
+
 } // namespace
 
 int assignment_test(int code) {
@@ -92,7 +113,7 @@ int assignment_test(int code) {
     case PK_GROUP:
         return group_test(code);
     case PK_F90TYPE:
-        return opt_on(OPT_FX, '9') ? group_test(code) : SC_ASSIGNMENT;
+        return opt_on(OPT_FX, '9') ? group_test(code) : selector_refused(code);
     case PK_IOLIST:
         return io_list_test(code);
     case PK_NONE:

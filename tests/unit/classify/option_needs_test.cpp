@@ -28,6 +28,8 @@ TEST(OptionNeeds, NoteText) {
         {"INTEGER*2", "-FX=s"},
         {"STRUCTURE", "-FXV=r"},
         {"IMPLICIT NONE", "-FX=m"},
+        {"CHARACTER(LEN=n)", "-FX=9"},
+        {"LOGICAL(KIND=n)", "-FX=9"},
         {"GOTO", ""},
     };
     for (const auto &c : cases)
