@@ -6,16 +6,19 @@
 #include "output/outbuf.h"
 
 // What could end the C comment early, open another or carry it onto the next line is
-// rewritten: `/*` and `*/` become `<*` and `*>`, control characters (line ends among them)
-// '?', a '/' at the start (after " *" it would close a block comment) gets a blank before it,
-// and a backslash at the end (it would join the next line to a // comment) becomes '?'.
+// rewritten: `/*` and `*/` become `<*` and `*>` (also where a rewritten pair meets the next
+// character, as in `/*/`), control characters (line ends among them) '?', a '/' at the start
+// (after " *" it would close a block comment) gets a blank before it, and a backslash at the
+// end (it would join the next line to a // comment) becomes '?'.
 std::string comment_safe(const std::string &text) {
     std::string body = text.size() > 0 && text[0] == '/' ? " " : "";
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i], next = i + 1 < text.size() ? text[i + 1] : 0;
-        if ((c == '/' && next == '*') || (c == '*' && next == '/')) {
-            body += c == '/' ? "<*" : "*>";
-            ++i;
+    for (char c : text) {
+        char last = body.empty() ? 0 : body.back();
+        if (last == '/' && c == '*') {
+            body.back() = '<';
+            body += c;
+        } else if (last == '*' && c == '/') {
+            body += '>';
         } else if ((unsigned char)c < ' ' && c != '\t') {
             body += '?';
         } else {

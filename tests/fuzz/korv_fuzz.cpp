@@ -1,12 +1,19 @@
 // tests/fuzz/korv_fuzz.cpp - libFuzzer target for the whole translator: one input is one FORTRAN
 // source file, translated in-process from the reader to the C file under one of several option
 // sets chosen by its first byte. Errors in the source are expected outcomes; crashes, sanitizer
-// reports and hangs are not. Seeds: the golden and run-test sources (tests/fuzz/README.md).
+// reports and hangs are not, nor is a C comment in a written .c or .h file that ends, opens or
+// goes on elsewhere than where korv closed it. Seeds: the golden and run-test sources
+// (tests/fuzz/README.md).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../support/c_comments.h"
 
 #include "diag/diag.h"
 #include "driver/driver.h"
@@ -63,6 +70,24 @@ static void forget_run() {
     reset_classifier();
 }
 
+// Every C file written by the run has its comments closed where korv closed them; the files are
+// removed for the next run.
+static void check_comments() {
+    for (const auto &e : std::filesystem::directory_iterator(folder())) {
+        std::string ext = e.path().extension().string();
+        if (ext != ".c" && ext != ".h") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string fault = split_c_comments(text.str()).fault;
+        if (!fault.empty()) {
+            fprintf(stderr, "%s: %s\n", e.path().c_str(), fault.c_str());
+            abort();
+        }
+        std::filesystem::remove(e.path());
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1 || size > 20000) return 0;
     static FILE *quiet = freopen("/dev/null", "w", stdout); // messages are expected
@@ -84,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     forget_run();
     korv_main((int)args.size(), argv.data());
     forget_run();
+    check_comments();
     return 0;
 }

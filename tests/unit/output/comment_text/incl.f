@@ -1,0 +1,4 @@
+      PROGRAM M
+      INCLUDE 'defs.inc'
+      K = N
+      END
