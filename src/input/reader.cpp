@@ -6,6 +6,7 @@
 #include "input/reader.h"
 
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 
 #include "diag/diag.h"
@@ -236,6 +237,33 @@ void skip_rest_of_line() {
     int line = continuations;
     while (!line_is_next_statement && continuations == line && (npushed > 0 || card.scan < card.len))
         if (!skip_token_text()) return;
+}
+
+// The column where the pushed-back characters begin when, blanks aside, they are the line's
+// text just before the scan column (a character or token read ahead and given back); -1 if not.
+static int pushed_from_line() {
+    int col = card.scan;
+    for (int i = 0; i < npushed; ++i) {
+        int c = pushback[i];
+        if (c == ' ' || c == '\t') continue;
+        while (col > card.text_start && (card.text[col - 1] == ' ' || card.text[col - 1] == '\t'))
+            --col;
+        if (col <= card.text_start || tolower(card.text[col - 1]) != tolower(c)) return -1;
+        --col;
+    }
+    return col;
+}
+
+int unread_line_column() {
+    if (stop_at_line_end || (card.cls != LC_INITIAL && card.cls != LC_CONTINUE)) return -1;
+    return npushed == 0 ? card.scan : pushed_from_line();
+}
+
+void respell_line(int from, const std::string &text) {
+    if (from < 0 || from + (int)text.size() > card.len) return;
+    memcpy(card.text + from, text.data(), text.size());
+    npushed = 0;
+    card.scan = from;
 }
 
 void set_statement_label(int from, int to) {

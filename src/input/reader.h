@@ -85,6 +85,13 @@ void abandon_statement();
 // is read over token by token, so that a character constant or Hollerith running on into a
 // continuation line is read whole and the continuation line is not misread.
 void skip_rest_of_line();
+// The column of the current line where the statement stream goes on, for a look at the text
+// before it is tokenized (a character peeked from the line and pushed back counts as unread);
+// -1 when other pushed-back characters are pending or the line holds no statement text.
+int unread_line_column();
+// Overwrites the current line's text from column `from` on with `text`, which must fit; the
+// stream goes on from `from` (what was pushed back from the line is read again from it).
+void respell_line(int from, const std::string &text);
 
 // The current line.
 std::string label_text();           // label digits of the current statement; consumes it

@@ -281,9 +281,23 @@ int keyword_statement() {
     }
 }
 
+} // namespace
+
+bool known_first_word(const char *w) {
+    if (table_code(w)) return true;
+    for (const char *joined : {"go", "double", "block", "select"})
+        if (same_word(w, joined)) return true;
+    for (const dialect_word &d : dialect_words)
+        if (same_word(w, d.word) && gate_on(d.opt, d.letter)) return true;
+    return false;
+}
+
+namespace {
+
 // Reads the leading word(s) in raw mode into `code`; false when the first token is no name
 // (`code` is then its class).
 bool read_keyword(int &code) {
+    if (!harris()) join_split_head();
     raw_mode raw;
     code = next_token(word);
     stmt_slot = classify_hook.statement_slot ? classify_hook.statement_slot() : 0;

@@ -9,6 +9,8 @@
 // (TK_EOS, TK_EOF, TK_LITLINE, the debug-line marker, ...).
 #pragma once
 
+#include <string>
+
 #include "options/settings.h"
 #include "stmt/routine.h"
 
@@ -166,6 +168,17 @@ void init_keywords();
 // Keyword table lookup (case-insensitive, names spelled as the tokenizer delivers them); 0 when
 // the word is no keyword.
 int keyword_code(const char *word);
+// Length of the longest keyword (as written, without the '_' of a reserved word) that begins
+// `text`, compared case-insensitively; 0 when none does.
+size_t longest_keyword_prefix(const std::string &text);
+// Does the word alone begin a statement the classifier knows (a keyword, a dialect word that is
+// on, or a word it joins to the next: GO, DOUBLE, BLOCK, SELECT)?
+bool known_first_word(const char *w);
+// Blanks mean nothing in fixed form: before the first word of a statement is read, a leading
+// name split by blanks is written together in the line when it is the keyword of the statement
+// (DIM EN SION A(3) reads DIMENSION) or the variable of an assignment whose first word is a
+// keyword (GO TO 1 = 2. reads GOTO1 = 2.). Columns after the respelled part keep their place.
+void join_split_head();
 
 // Reads the next statement's leading token(s) and returns its code (or the class of a first
 // token that is not a name). `assignment_test`: tell keyword statements from assignments.

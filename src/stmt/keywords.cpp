@@ -5,7 +5,9 @@
 // that the classifier turns into statement codes according to the dialect options.
 #include "stmt/classify.h"
 
+#include <cstring>
 #include <iterator>
+#include <string>
 #include <strings.h>
 
 namespace {
@@ -118,4 +120,14 @@ int keyword_code(const char *word) {
     for (const keyword *k = buckets[bucket_of(word)]; k; k = k->next)
         if (strcasecmp(k->word, word) == 0) return k->code & KEYWORD_CODE_MASK;
     return 0;
+}
+
+size_t longest_keyword_prefix(const std::string &text) {
+    size_t best = 0;
+    for (const keyword &k : keywords) {
+        size_t n = strlen(k.word);
+        if (n > 1 && k.word[n - 1] == '_') n--;
+        if (n > best && n <= text.size() && strncasecmp(k.word, text.c_str(), n) == 0) best = n;
+    }
+    return best;
 }

@@ -10,6 +10,7 @@
 void e( long *n, complexf *z )
 {
 	long int i1, i;
+	float do40i;
 
 
 

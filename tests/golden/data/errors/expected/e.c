@@ -15,7 +15,8 @@
 void errs( float *arg )
 {
 	static char c[4+1];
-	static long int i3, i4, i5, i6, i7, i8, i9, j1, j2, j3, j4, j5;
+	static long int i3, i4, i5, i6, i7, i8, i9, j1, j2, j4, j5;
+	float dataj3;
 	static float x1, x2;
 	static complexf z;
 	static long i1 = 1;
