@@ -34,7 +34,7 @@ static void procedure_name(const xnode *e, outbuf *ob) {
 // An operand without an address of its own goes through a temporary: ADR(temp, value).
 static void through_temp(const xnode *e, outbuf *ob) {
     symbol *t = gettmp(e->type);
-    if (!t) error("argument of this type passed by reference not translated yet");
+    if (!t) error("an operand of this type can't be passed by reference: pass a variable");
     ob_puts("ADR(", ob);
     ob_puts(cref(t, 0), ob);
     ob_putc(',', ob);
@@ -101,7 +101,6 @@ void gen_arg(const xnode *cell, outbuf *ob) {
     if (cell->code == XN_ARGVAL) return genexpr(e, 1, ob);
     if (cell->code == XN_ARGDESCR) return gen_descr(cell, ob);
     if (!e) return (void)ob_puts("_NUL_", ob);
-    if (e->code == XN_CAST) error("argument converted by a prototype not translated yet");
     if (e->code == XN_ALTRET) {
         ob_putc('&', ob);
         return (void)ob_puts(cref(altret_temp(), 0), ob);
