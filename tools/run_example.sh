@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 if [ "${M32:-0}" = 1 ]; then
   cflags=$(grep -v '^#' "$root/tools/reference_cflags.txt"); korvopt=""; lib="$root/$build/runtime/m32/libkvrt.a"
 else
-  cflags=$(grep -v '^#' "$root/tools/native_cflags.txt"); korvopt="-C=6"; lib="$root/$build/runtime/libkvrt.a"
+  cflags=$(grep -v '^#' "$root/tools/native_cflags.txt"); korvopt="-C=6"; lib="$root/$build/runtime/native/libkvrt.a"
 fi
 
 cp "$root/examples/hello.f" "$work/"

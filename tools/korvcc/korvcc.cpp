@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "korvcc_flags.h" // NATIVE_CFLAGS, REFERENCE_CFLAGS, HOME_FROM_BIN, LIB_FROM_BIN, LIB32_FROM_BIN
+#include "korvcc_flags.h" // the C flags of both targets, the install layout and the build tree
 
 extern char **environ;
 
@@ -143,6 +143,22 @@ fs::path own_folder() {
     return self.parent_path();
 }
 
+// Where korv, the run-time headers and the libraries of both targets are.
+struct layout {
+    fs::path korv_dir, include, lib, lib32;
+};
+
+// Installed, everything is found from korvcc's folder; run from the build tree, from the tree.
+layout find_layout() {
+    fs::path bin = own_folder();
+    std::error_code ec;
+    if (fs::equivalent(bin, BUILD_TOOLS_DIR, ec)) {
+        setenv("KVHOME", BUILD_HOME, 0); // korv's prototype file and korv.cfg, unless the user's
+        return {BUILD_KORV_DIR, BUILD_HOME, BUILD_LIB, BUILD_LIB32};
+    }
+    return {bin, bin / HOME_FROM_BIN, bin / LIB_FROM_BIN, bin / LIB32_FROM_BIN};
+}
+
 // A private folder for the C files and objects, removed however korvcc ends.
 struct work_folder {
     fs::path path;
@@ -171,8 +187,8 @@ void check_names(const request &r) {
             if (!seen.insert(stem(f)).second) fail("two source files named " + stem(f));
 }
 
-void translate(const request &r, const fs::path &bin, const fs::path &work) {
-    std::vector<std::string> args{(bin / "korv").string()};
+void translate(const request &r, const layout &at, const fs::path &work) {
+    std::vector<std::string> args{(at.korv_dir / "korv").string()};
     if (!r.m32) args.push_back("-C=6");
     args.insert(args.end(), r.fortran.begin(), r.fortran.end());
     if (r.faithful) args.push_back("-FAITHFUL");
@@ -212,24 +228,23 @@ int korvcc(int argc, char **argv) {
     }
     request r = read_arguments(argc, argv);
     check_names(r);
-    fs::path bin = own_folder();
-    fs::path include = bin / HOME_FROM_BIN;
+    layout at = find_layout();
     work_folder work;
     std::vector<std::string> objects;
-    if (!r.fortran.empty()) translate(r, bin, work.path);
+    if (!r.fortran.empty()) translate(r, at, work.path);
     for (const std::string &f : r.fortran) {
         std::string c = (work.path / (stem(f) + ".c")).string();
         if (!fs::exists(c)) fail("korv wrote no C file for " + f);
-        objects.push_back(compile(r, c, object_for(r, f, work.path), include, true));
+        objects.push_back(compile(r, c, object_for(r, f, work.path), at.include, true));
     }
     for (const std::string &c : r.c_sources)
-        objects.push_back(compile(r, c, object_for(r, c, work.path), include, false));
+        objects.push_back(compile(r, c, object_for(r, c, work.path), at.include, false));
     if (r.compile_only) return 0;
     std::vector<std::string> args = cc_command(r);
     args.insert(args.end(), objects.begin(), objects.end());
     args.insert(args.end(), r.link_inputs.begin(), r.link_inputs.end());
     args.insert(args.end(), r.link_options.begin(), r.link_options.end());
-    args.push_back((bin / (r.m32 ? LIB32_FROM_BIN : LIB_FROM_BIN) / "libkvrt.a").string());
+    args.push_back(((r.m32 ? at.lib32 : at.lib) / "libkvrt.a").string());
     args.insert(args.end(), {"-lm", "-o", r.output.empty() ? "a.out" : r.output});
     run_or_stop(args);
     return 0;
