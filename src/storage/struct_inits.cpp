@@ -34,7 +34,7 @@ void gen_zeroini(int cls, int type, outbuf *ob)
 static void values(const member *m, int chrlen, outbuf *ob)
 {
     const symbol *v = m->view;
-    if (v->cls == CL_ARRAY) gen_datlist(m->minit, v->type, chrlen, ob, sym_data(v)->ndims);
+    if (v->cls == CL_ARRAY) gen_datlist(m->minit, v->type, chrlen, ob, v);
     else gen_datval(data_const_of(m->minit->left), v->type, chrlen, ob);
 }
 
