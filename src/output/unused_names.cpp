@@ -4,10 +4,11 @@
 // temporary a statement reserved, a variable only stored into).
 //
 // The pass reads the C text korv writes, not C in general: declarations are recognised by their
-// first words; preprocessor lines are not looked into, nor are the arguments of a macro (an
-// upper-case name called) taken for reads, so a name read only through a macro gets a "(void)",
-// which is harmless; a store is a name followed by an assignment operator or ++/--, after any
-// subscripts and member selections. Whatever the pass cannot tell
+// first words; a name in the body of a macro the text defines is read where the block calls the
+// macro; the arguments of a macro (an upper-case name called) are not taken for reads unless the
+// text defines it with every parameter used, so a name read only through a library macro gets a
+// "(void)", which is harmless; a store is a name followed by an assignment operator or ++/--,
+// after any subscripts and member selections. Whatever the pass cannot tell
 // apart it counts as not read: one "(void)" too many never warns, one too few does.
 #include <algorithm>
 #include <cctype>
@@ -106,6 +107,37 @@ std::vector<ctok> c_tokens(std::string_view s) {
     return toks;
 }
 
+// A macro the text defines: its name, parameters and body.
+struct c_macro {
+    std::string_view name;
+    std::vector<std::string_view> params;
+    std::vector<ctok> body;
+};
+
+std::vector<c_macro> c_macros(std::string_view s) {
+    std::vector<c_macro> out;
+    for (size_t bol = 0; bol < s.size();) {
+        size_t eol = bol;
+        while (eol < s.size() && s[eol] != '\n') eol += (s[eol] == '\\' && eol + 1 < s.size()) ? 2 : 1;
+        std::string_view line = s.substr(bol, eol - bol);
+        bol = eol + 1;
+        size_t hash = line.find_first_not_of(" \t");
+        if (hash == line.npos || line[hash] != '#') continue;
+        std::vector<ctok> toks = c_tokens(line.substr(hash + 1));
+        if (toks.size() < 2 || toks[0].text != "define" || toks[1].kind != T_NAME) continue;
+        c_macro m{toks[1].text, {}, {}};
+        size_t k = 2;
+        if (k < toks.size() && toks[k].text == "(" && toks[k].pos == toks[1].pos + toks[1].text.size()) {
+            for (k++; k < toks.size() && toks[k].text != ")"; k++)
+                if (toks[k].kind == T_NAME) m.params.push_back(toks[k].text);
+            k++;
+        }
+        m.body.assign(toks.begin() + (long)std::min(k, toks.size()), toks.end());
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
 bool word_in(std::string_view w, std::initializer_list<const char *> words) {
     for (const char *x : words)
         if (w == x) return true;
@@ -136,6 +168,7 @@ struct declared {
 struct unused_pass {
     std::string_view text;
     std::vector<ctok> t;
+    std::vector<c_macro> macros;
     std::vector<bool> skip;  // declaring occurrences, member names, tag bodies: never a read
     std::vector<std::pair<size_t, std::string>> inserts;
 
@@ -230,6 +263,7 @@ struct unused_pass {
 
     // A read of the name at i: anything but a store into it, its elements or its members.
     bool is_read(size_t i) const {
+        if (i > 0 && is(i - 1, "*")) return true;  // a store through the pointer
         if (i > 0 && (is(i - 1, "++") || is(i - 1, "--"))) return false;
         size_t k = i + 1;
         while (k < t.size()) {
@@ -240,9 +274,47 @@ struct unused_pass {
         return !(k < t.size() && t[k].kind == T_PUNCT && is_assignment(t[k].text));
     }
 
+    // The one definition of a macro in the text; null for none or several.
+    const c_macro *macro(std::string_view name) const {
+        const c_macro *found = nullptr;
+        for (const c_macro &m : macros)
+            if (m.name == name) {
+                if (found) return nullptr;
+                found = &m;
+            }
+        return found;
+    }
+
+    static bool body_has(const c_macro &m, std::string_view name, bool reads) {
+        for (size_t k = 0; k < m.body.size(); k++) {
+            bool member = k > 0 && (m.body[k - 1].text == "." || m.body[k - 1].text == "->");
+            bool store = k + 1 < m.body.size() && m.body[k + 1].kind == T_PUNCT && is_assignment(m.body[k + 1].text);
+            if (m.body[k].kind == T_NAME && m.body[k].text == name && !member && !(reads && store)) return true;
+        }
+        return false;
+    }
+
+    // A macro of the text whose body uses every parameter hands its arguments on.
+    bool keeps_arguments(std::string_view name) const {
+        const c_macro *m = macro(name);
+        if (!m) return false;
+        for (std::string_view p : m->params)
+            if (!body_has(*m, p, false)) return false;
+        return true;
+    }
+
+    // A read in the block itself, or in the body of a macro of the text that the block calls.
     bool read_in(std::string_view name, size_t open, size_t close) const {
         for (size_t k = open + 1; k < close; k++)
             if (t[k].text == name && t[k].kind == T_NAME && !skip[k] && is_read(k)) return true;
+        for (const c_macro &m : macros) {
+            if (macro(m.name) != &m || !body_has(m, name, true)) continue;
+            bool param = false;
+            for (std::string_view p : m.params) param = param || p == name;
+            if (param) continue;
+            for (size_t k = open + 1; k < close; k++)
+                if (t[k].text == m.name && t[k].kind == T_NAME && !skip[k]) return true;
+        }
         return false;
     }
 
@@ -330,12 +402,13 @@ struct unused_pass {
     }
 
     // Member names (after '.' and '->') are never the function's own names; the arguments of a
-    // macro (an upper-case name called) may be dropped by its body.
+    // macro (an upper-case name called) may be dropped by its body, unless the text defines it
+    // with a body that uses every parameter.
     void mark_members_and_macro_args() {
         for (size_t i = 1; i < t.size(); i++)
             if (t[i].kind == T_NAME && (is(i - 1, ".") || is(i - 1, "->"))) skip[i] = true;
         for (size_t i = 0; i + 1 < t.size(); i++)
-            if (is_macro_name(t[i]) && is(i + 1, "("))
+            if (is_macro_name(t[i]) && is(i + 1, "(") && !keeps_arguments(t[i].text))
                 for (size_t k = i + 2, close = closing(i + 1); k < close; k++) skip[k] = true;
     }
 
@@ -382,7 +455,7 @@ struct unused_pass {
 }  // namespace
 
 std::string void_unused_names(const std::string &c_text) {
-    unused_pass p{.text = c_text, .t = c_tokens(c_text), .skip = {}, .inserts = {}};
+    unused_pass p{.text = c_text, .t = c_tokens(c_text), .macros = c_macros(c_text), .skip = {}, .inserts = {}};
     p.skip.assign(p.t.size(), false);
     p.mark_members_and_macro_args();
     p.functions();
