@@ -253,11 +253,15 @@ struct unused_pass {
         return i;
     }
 
+    bool same_line(size_t a, size_t b) const { return text.find('\n', t[a].pos) > t[b].pos; }
+
+    // A type word, or a type name and a declarator on one line (a macro statement such as
+    // "INI_DEBUG_FP" is followed by a statement on the next).
     bool starts_declaration(size_t i) const {
         if (!name_at(i) || is_statement_word(t[i].text)) return false;
         std::string_view w = t[i].text;
         if (is_qualifier(w) || is_type_word(w) || is_tag_word(w)) return true;
-        if (name_at(i + 1)) return !is_statement_word(t[i + 1].text);
+        if (name_at(i + 1)) return !is_statement_word(t[i + 1].text) && same_line(i, i + 1);
         return is(i + 1, "*") && (name_at(i + 2) || is(i + 2, "*"));
     }
 

@@ -40,6 +40,11 @@ const voids_case cases[] = {
      "void m( float *a, Int_4 *n, Int_4 *k )\n{\n\tInt_4 i, j;\n\t(void)j;\n"
      "#define A(I_,J_)  (*(a+(I_-1)*(*n)+(J_-1)))\n"
      "#define B(I_)  (*k)\n\ti = 1;\n\tj = 2;\n\tA(i,1) = B(j);\n}\n"},
+    {"a macro statement on a line of its own is no declaration",
+     "void d( Int_4 *k )\n{\n\tInt_4 i;\n#ifdef DEBUG_FUN\n\tINI_DEBUG_FP\n\tfputs( \"x\", debug_fp );\n"
+     "#endif\n\ti = 1;\n}\n",
+     "void d( Int_4 *k )\n{\n\tInt_4 i;\n\t(void)k; (void)i;\n#ifdef DEBUG_FUN\n\tINI_DEBUG_FP\n"
+     "\tfputs( \"x\", debug_fp );\n#endif\n\ti = 1;\n}\n"},
     {"labels, case labels, statements in blocks and initializers are read",
      "void s( int _entry_, Int_4 *a )\n{\n\tInt_4 u, v, t = *a;\n\tswitch( _entry_ ){\n"
      "\t\tcase 1: goto L1;\n\t\t}\nL1:\tu = v ? t : 0;\n}\n",
