@@ -70,8 +70,7 @@ struct run_case {
 
     // Warning kinds clean C does not avoid yet: reported, not yet errors.
     static constexpr const char *not_yet_clean[] = {
-        "strict-prototypes", "old-style-definition", "missing-braces", "missing-field-initializers",
-        "unused-variable",   "unused-parameter", "unused-but-set-variable"};
+        "strict-prototypes", "old-style-definition"};
 
     bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
         child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,

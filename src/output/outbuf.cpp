@@ -179,6 +179,21 @@ void ob_append(outbuf *dst, outbuf *src) {
     src->ob_flags &= ~OB_SPILLED;
 }
 
+long ob_hold(outbuf *ob) {
+    if (ob->ob_flags & OB_MAYSPILL) ob->ob_flags = (ob->ob_flags & ~OB_MAYSPILL) | OB_HELD;
+    return ob->ob_cur - ob->ob_start;
+}
+
+void ob_rewrite_from(outbuf *ob, long from, const std::string &text) {
+    ob->ob_cur = ob->ob_start + from;
+    *ob->ob_cur = '\0';
+    ob->ob_line = ob->ob_start;
+    for (char *p = ob->ob_start; p < ob->ob_cur; ++p)
+        if (*p == '\n') ob->ob_line = p + 1;
+    if (ob->ob_flags & OB_HELD) ob->ob_flags = (ob->ob_flags & ~OB_HELD) | OB_MAYSPILL;
+    ob_puts(text.c_str(), ob);
+}
+
 long ob_offset(const outbuf *ob) {
     long held = ob->ob_cur - ob->ob_start;
     if (!ob->ob_file || (ob->ob_flags & OB_SCRATCH)) return held;

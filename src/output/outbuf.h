@@ -15,6 +15,7 @@ enum : unsigned {
     OB_MAYSPILL = 0x02,  // overflow goes to a file instead of growing the storage
     OB_SPILLED = 0x04,   // part of the text is in the spill file
     OB_SCRATCH = 0x08,   // the spill file is a scratch file owned by the buffer
+    OB_HELD = 0x10,      // may spill, held in memory until ob_rewrite_from
 };
 
 struct outbuf {
@@ -48,6 +49,15 @@ int ob_column(const outbuf *ob, int tab_width);
 long ob_offset(const outbuf *ob);
 // The buffer's text still held in memory (not what it spilled).
 const char *ob_text(const outbuf *ob);
+
+// A buffer that may spill keeps its text in memory from here on; ob_rewrite_from then replaces
+// the text from the offset ob_hold returned by `text` and lets the buffer spill again.
+long ob_hold(outbuf *ob);
+void ob_rewrite_from(outbuf *ob, long from, const std::string &text);
+
+// Clean C (unused_names.cpp): the C text of finished functions with "(void)name;" after the
+// declarations of each block for every parameter and local that the block never reads.
+std::string void_unused_names(const std::string &c_text);
 
 // Emission helpers.
 void indent(int count, outbuf *ob);

@@ -151,6 +151,7 @@ static void assemble(bool fragment) {
     equiv_layout(rt.save_all);
     data_classify();
     if (!ob_enabled(Passthru)) return;
+    long from = opt_on(OPT_CT, 'c') ? ob_hold(Passthru) : -1;
     write_parameters(0, Passthru);
     write_include_headers(main_routine(fragment), Passthru);
     write_assign_macros(Passthru);
@@ -161,6 +162,7 @@ static void assemble(bool fragment) {
     local_declarations(fragment);
     routine_prologue(fragment);
     ob_append(Passthru, Hold);
+    if (from >= 0) ob_rewrite_from(Passthru, from, void_unused_names(ob_text(Passthru) + from));
 }
 
 void stmt_end(long label) {

@@ -73,5 +73,5 @@ void gen_aini(outbuf *ob);
 // string literal of that length (0: as long as the value). A Hollerith given to a number is written as the number its
 // characters make in storage, so that the value is a C constant expression.
 void gen_datval(const xnode *value, int type, int chrlen, outbuf *ob);
-// "{" v1 "," v2 ... "}" with repeats written out, for an array of `rank` dimensions.
-void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob, int rank = 1);
+// "{" v1 "," v2 ... "}" with repeats written out, for the whole of `array` (null: a flat table).
+void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob, const symbol *array = nullptr);

@@ -60,14 +60,16 @@ static std::string gen_rcini(const xnode *values, int type, int chrlen, outbuf *
     data_indent(1, ob);
     ob_puts(strf("{ static struct{ long rc; %s %sini; } %s[] = {\n", typ_cname(type),
                  type == F_CHAR ? "*" : "", name.c_str()).c_str(), ob);
+    // Clean C braces each row and ends with a zero row.
+    bool braced = opt_on(OPT_CT, 'c');
     for (const xnode *cell = values; cell; cell = cell->right) {
         data_indent(2, ob);
-        ob_puts(strf("%ld,\t", data_repeat_count(cell->left)).c_str(), ob);
+        ob_puts(strf("%s%ld,\t", braced ? "{" : "", data_repeat_count(cell->left)).c_str(), ob);
         gen_datval(data_const_of(cell->left), type, chrlen, ob);
-        ob_puts(",\n", ob);
+        ob_puts(braced ? "},\n" : ",\n", ob);
     }
     data_indent(2, ob);
-    ob_puts("0L, 0 };\n", ob);
+    ob_puts(braced ? "{0} };\n" : "0L, 0 };\n", ob);
     return name;
 }
 

@@ -2,6 +2,7 @@
 // its value or brace list of values, and the C text of one initial value.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "diag/diag.h"
 #include "expr/chrexpr.h"
@@ -111,25 +112,50 @@ void gen_datval(const xnode *v, int type, int chrlen, outbuf *ob)
     }
 }
 
-// An array of more than one dimension is a C array of rows: its COMPLEX values go without
-// their own braces, which C would take for a row's.
-void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob, int rank)
+// The sizes of the rows within rows of a C array, outermost first: the extents of every C
+// dimension but the first multiplied out. Empty unless clean C braces the rows and every extent
+// is known.
+static std::vector<long> row_sizes(const symbol *array)
 {
+    const dataobj *d = sym_data(array);
+    std::vector<long> sizes;
+    if (!opt_on(OPT_CT, 'c') || !d || d->ndims < 2 || !d->dims) return sizes;
+    long size = 1;
+    for (int k = d->ndims - 1; k >= 1; k--) {
+        if (d->dims->extents[k] <= 0) return {};
+        size *= d->dims->extents[k];
+        sizes.insert(sizes.begin(), size);
+    }
+    return sizes;
+}
+
+// An array of more than one dimension is a C array of rows: clean C braces every row (and each
+// COMPLEX value); otherwise the values go flat, COMPLEX ones without their own braces, which C
+// would take for a row's.
+void gen_datlist(const xnode *values, int type, int chrlen, outbuf *ob, const symbol *array)
+{
+    std::vector<long> rows = row_sizes(array);
+    bool flat_rows = array && sym_data(array) && sym_data(array)->ndims > 1 && rows.empty();
     ob_putc('{', ob);
-    bool first = true;
+    long n = 0;
+    int open = 0;
     for (const xnode *cell = values; cell; cell = cell->right) {
-        long n = data_repeat_count(cell->left);
-        for (long i = 0; i < n; i++) {
-            if (!first) {
+        long count = data_repeat_count(cell->left);
+        for (long i = 0; i < count; i++, n++) {
+            if (n) {
                 ob_putc(',', ob);
                 gen_break(ob);
             }
-            first = false;
+            for (long size : rows)
+                if (n % size == 0) ob_putc('{', ob), open++;
             const xnode *v = data_const_of(cell->left);
-            if (rank > 1 && v->code == XN_CPLX) complex_parts(v, ob);
+            if (flat_rows && v->code == XN_CPLX) complex_parts(v, ob);
             else gen_datval(v, type, chrlen, ob);
+            for (auto size = rows.rbegin(); size != rows.rend(); ++size)
+                if ((n + 1) % *size == 0) ob_putc('}', ob), open--;
         }
     }
+    for (; open > 0; open--) ob_putc('}', ob);
     ob_putc('}', ob);
 }
 
@@ -173,7 +199,7 @@ static void array_initializer(const xnode *g, outbuf *ob)
     ob_puts(strf("static %s ", typ_cname(s->type)).c_str(), ob);
     write_array_declarator(s, false, ob);
     ob_putc('=', ob);
-    gen_datlist(g->right, s->type, value_length(s), ob, sym_data(s)->ndims);
+    gen_datlist(g->right, s->type, value_length(s), ob, s);
     initializer_end(s, ob);
 }
 

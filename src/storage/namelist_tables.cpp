@@ -52,15 +52,16 @@ static bool const_bound(const xnode *t, long dflt, long *v)
     return true;
 }
 
-// ", n,{l1,..},{u1,..}": rank and bounds in FORTRAN order; nothing when a bound is not constant.
-static void bounds_text(const symbol *s, outbuf *ob)
+// ", n,{l1,..},{u1,..}": rank and bounds in FORTRAN order; false, and nothing written, when a
+// bound is not constant.
+static bool bounds_text(const symbol *s, outbuf *ob)
 {
     const dataobj *d = sym_data(s);
-    if (!d || !d->dims || d->dims->deferred || d->ndims == 0) return;
+    if (!d || !d->dims || d->dims->deferred || d->ndims == 0) return false;
     long lo[MAX_DIMS], hi[MAX_DIMS];
     for (int i = 0; i < d->ndims; i++) {
         int k = d->ndims - 1 - i;   // the bounds record holds the last dimension first
-        if (!d->dims->extents[k] || !const_bound(d->dims->lower[k], 1, &lo[i])) return;
+        if (!d->dims->extents[k] || !const_bound(d->dims->lower[k], 1, &lo[i])) return false;
         hi[i] = lo[i] + d->dims->extents[k] - 1;
     }
     std::string l, u;
@@ -69,17 +70,24 @@ static void bounds_text(const symbol *s, outbuf *ob)
         u += strf("%s%ld", i ? "," : "", hi[i]);
     }
     ob_puts(strf(", %d,{%s},{%s}", d->ndims, l.c_str(), u.c_str()).c_str(), ob);
+    return true;
 }
 
+// The shape, then the rank and bounds when known; clean C gives every field, rank 0 when unknown.
 static void shape_text(const symbol *s, outbuf *ob)
 {
     const dataobj *d = sym_data(s);
-    if (s->cls != CL_ARRAY || !d) return ob_puts("1,1", ob);
-    if (d->ndims == 2 && d->dims)
-        ob_puts(strf("%ld,%ld", (long)d->dims->extents[0], (long)d->dims->extents[1]).c_str(), ob);
-    else
-        ob_puts(strf("%ld,1", (long)d->nelem).c_str(), ob);
-    bounds_text(s, ob);
+    bool bounds = false;
+    if (s->cls != CL_ARRAY || !d) {
+        ob_puts("1,1", ob);
+    } else {
+        if (d->ndims == 2 && d->dims)
+            ob_puts(strf("%ld,%ld", (long)d->dims->extents[0], (long)d->dims->extents[1]).c_str(), ob);
+        else
+            ob_puts(strf("%ld,1", (long)d->nelem).c_str(), ob);
+        bounds = bounds_text(s, ob);
+    }
+    if (!bounds && opt_on(OPT_CT, 'c')) ob_puts(", 0,{0},{0}", ob);
 }
 
 // " /* name[e1][e2][e3] */" after an entry of three or more dimensions.

@@ -22,19 +22,21 @@ static const char *zero_of(int type)
     return "{0}";
 }
 
-void gen_zeroini(int cls, int type, outbuf *ob)
+// Clean C braces every C dimension (a CHARACTER's characters are one); otherwise one pair.
+void gen_zeroini(const symbol *v, outbuf *ob)
 {
-    if (type == F_CHAR) return ob_puts("{0}", ob);
-    bool array = cls == CL_ARRAY;
-    if (array) ob_putc('{', ob);
-    ob_puts(zero_of(type), ob);
-    if (array) ob_putc('}', ob);
+    const dataobj *d = sym_data(v);
+    int rank = v->cls == CL_ARRAY && d ? d->ndims : 0;
+    int levels = opt_on(OPT_CT, 'c') ? rank + (v->type == F_CHAR) : (rank > 0 || v->type == F_CHAR);
+    for (int i = 0; i < levels; i++) ob_putc('{', ob);
+    ob_puts(v->type == F_CHAR ? "0" : zero_of(v->type), ob);
+    for (int i = 0; i < levels; i++) ob_putc('}', ob);
 }
 
 static void values(const member *m, int chrlen, outbuf *ob)
 {
     const symbol *v = m->view;
-    if (v->cls == CL_ARRAY) gen_datlist(m->minit, v->type, chrlen, ob, sym_data(v)->ndims);
+    if (v->cls == CL_ARRAY) gen_datlist(m->minit, v->type, chrlen, ob, v);
     else gen_datval(data_const_of(m->minit->left), v->type, chrlen, ob);
 }
 
@@ -73,7 +75,7 @@ void gen_unionini(const member *u, outbuf *ob)
         if (m->mflags & (MF_UNION | MF_MAP)) gen_unionini(m, ob);
         else if (m->msindex) record_values(m, ob);
         else if (data_type(v->type) && m->minit) values(m, v->chrlen, ob);
-        else if (data_type(v->type)) gen_zeroini(v->cls, v->type, ob);
+        else if (data_type(v->type)) gen_zeroini(v, ob);
         else ob_puts("{0}", ob);
     }
     ob_putc('}', ob);
@@ -94,7 +96,7 @@ void gen_strini(int sindex, outbuf *ob)
         if (m->mflags & (MF_UNION | MF_MAP)) gen_unionini(m, ob);
         else if (m->msindex) record_values(m, ob);
         else if (data_type(v->type) && m->minit) values(m, (m->mflags & MF_FIXSTR) ? -(int)v->chrlen : v->chrlen, ob);
-        else if (data_type(v->type)) gen_zeroini(v->cls, v->type, ob);
+        else if (data_type(v->type)) gen_zeroini(v, ob);
         else ob_puts("{0}", ob);
     }
     ob_putc('}', ob);

@@ -109,6 +109,6 @@ void gen_recarrini(outbuf *ob);
 void genstruct(int sindex, int level, bool file_scope, bool nested, outbuf *ob);
 void gen_strini(int sindex, outbuf *ob);
 void gen_unionini(const member *m, outbuf *ob);
-void gen_zeroini(int cls, int type, outbuf *ob);
+void gen_zeroini(const symbol *v, outbuf *ob);  // the zero value of a member without one
 void gen_dtcons(int sindex, outbuf *ob);
 void struct_level(int level, outbuf *ob);
