@@ -19,6 +19,11 @@
 #include <stddef.h>
 #include <string.h> /* before strlcpy is renamed below */
 
+/* The GNU modes predefine these old system names; FORTRAN programs use them as variables. */
+#undef linux
+#undef unix
+#undef i386
+
 /* ---- 1. Types ---------------------------------------------------------------------------- */
 
 #if defined(__LP64__) || defined(_WIN64)

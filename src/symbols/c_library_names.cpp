@@ -105,3 +105,39 @@ bool clashes_with_c_library(const char *name)
 {
     return c_library_names.count(name) != 0;
 }
+
+// Object-like and function-like macros in capitals of the same headers (ISO C, glibc and the
+// run-time library's, for both targets): a PARAMETER or statement function written as a C macro
+// of this spelling would redefine it, and the generated C uses many of them (ADR, SQ, TRUE).
+static const std::unordered_set<std::string_view> c_header_macros = {
+    "ADR", "ALLOCATED", "ALTRETN", "ANSI_C_TARGET", "ARITHIF", "ASSOCIATED", "BIG_ENDIAN", "BUFSIZ",
+    "BYTE_ORDER", "CHAR_INT", "CHAR_UNSGN", "CHRFUNC_LEN", "CHRFUNC_SIZ", "CUBE", "DESCRA",
+    "DESCRB", "DESCRC", "DESCRD", "DESCRI", "DESCRL", "DESCRQ", "DESCRR", "DESCRS", "DESCRU",
+    "DESCRZ", "DOCNT", "DTYPE_B", "DTYPE_D", "DTYPE_F", "DTYPE_L", "DTYPE_Q", "DTYPE_T", "DTYPE_U",
+    "DTYPE_Z", "EOF", "EXIT_FAILURE", "EXIT_SUCCESS", "EXTERN", "FALSE", "FD_CLR", "FD_ISSET",
+    "FD_SET", "FD_SETSIZE", "FD_ZERO", "FEND", "FILENAME_MAX", "FMTR", "FOPEN_MAX", "FP_ILOGB0",
+    "FP_ILOGBNAN", "FP_INFINITE", "FP_NAN", "FP_NORMAL", "FP_SUBNORMAL", "FP_ZERO", "GLOBALREF",
+    "HUGE_VAL", "HUGE_VALF", "HUGE_VALL", "IARITHIF", "IEND", "INFINITY", "INI_DEBUG_FP", "IOCATCH",
+    "IS_TRUE", "KVINTRIN_H", "KVIO_H", "KVRT_H", "KV_ASSOC1", "KV_ASSOC2", "KV_ASSOC_PICK",
+    "KV_BIT_SIZE_I1", "KV_BIT_SIZE_I2", "KV_BIT_SIZE_I4", "KV_COMPLX_H", "KV_DESCR1",
+    "KV_DESCRIPTOR", "KV_DIGITS_I1", "KV_DIGITS_I2", "KV_DIGITS_I4", "KV_DIGITS_R4", "KV_DIGITS_R8",
+    "KV_EPSILON_R4", "KV_EPSILON_R8", "KV_HUGE_I1", "KV_HUGE_I2", "KV_HUGE_I4", "KV_HUGE_R4",
+    "KV_HUGE_R8", "KV_IEND_FIRST", "KV_IEND_SECOND", "KV_INT8_FORM", "KV_MAXEXPONENT_R4",
+    "KV_MAXEXPONENT_R8", "KV_MAXUNITS", "KV_MINEXPONENT_R4", "KV_MINEXPONENT_R8", "KV_PRECISION_R4",
+    "KV_PRECISION_R8", "KV_RADIX", "KV_RANGE_I1", "KV_RANGE_I2", "KV_RANGE_I4", "KV_RANGE_R4",
+    "KV_RANGE_R8", "KV_RING_SLOTS", "KV_SEND", "KV_TINY_R4", "KV_TINY_R8", "KV_UNFIO_H",
+    "LITTLE_ENDIAN", "LIT_LINE", "MATH_ERREXCEPT", "MATH_ERRNO", "MAX", "MB_CUR_MAX", "MIN",
+    "M_1_PI", "M_2_PI", "M_2_SQRTPI", "M_E", "M_LN10", "M_LN2", "M_LOG10E", "M_LOG2E", "M_PI",
+    "M_PI_2", "M_PI_4", "M_SQRT1_2", "M_SQRT2", "NAN", "NFDBITS", "NL_MAX_DIMS", "NULL",
+    "PDP_ENDIAN", "RAND_MAX", "RC_INI", "SARITHIF", "SEEK_CUR", "SEEK_END", "SEEK_SET", "SEND",
+    "SQ", "TMP_MAX", "TRUE", "UBUF", "UCHARS_RW", "UEOF", "UERR", "UF77TYP", "UFNAME", "UFP",
+    "UNKNOWN_CHARLEN", "UNKNOWN_CHARSIZ", "UOS", "UPREOPEN", "URECL", "URECLW", "URESETF",
+    "WCONTINUED", "WEXITED", "WEXITSTATUS", "WIFCONTINUED", "WIFEXITED", "WIFSIGNALED",
+    "WIFSTOPPED", "WNOHANG", "WNOWAIT", "WSTOPPED", "WSTOPSIG", "WTERMSIG", "WUNTRACED", "ZADR",
+    "ZPAIR",
+};
+
+bool clashes_with_c_macro(const std::string &upper)
+{
+    return c_header_macros.count(upper) != 0;
+}

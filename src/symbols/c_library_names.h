@@ -5,4 +5,10 @@
 // type; such names get a trailing '_' in C.
 #pragma once
 
+#include <string>
+
 bool clashes_with_c_library(const char *name);
+
+// A FORTRAN name written in capitals as a C macro (PARAMETER constants, statement functions)
+// must not be one of the headers' macros; such names get a trailing '_' too.
+bool clashes_with_c_macro(const std::string &upper);

@@ -12,6 +12,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "pp/macro.h"
+#include "symbols/c_library_names.h"
 
 static param_rec *buckets[PARAM_BUCKETS];
 
@@ -26,7 +27,7 @@ static std::string macro_name(const char *name)
 {
     std::string macro;
     for (const char *p = name; *p; p++) macro += (char)toupper((unsigned char)*p);
-    return macro;
+    return clashes_with_c_macro(macro) ? macro + "_" : macro;
 }
 
 static int primary_file() { return 0; }

@@ -58,6 +58,7 @@ const char *cref(const symbol *s, int mode)
     }
     if ((s->flags & SF_MACRO) && mode == 1) {
         for (const char *p = spelling; *p; p++) cref_text += (char)toupper((unsigned char)*p);
+        if (clashes_with_c_macro(cref_text)) cref_text += '_';
         return cref_text.c_str();
     }
     if (d && d->common) cref_text = common_prefix(s);
