@@ -66,6 +66,20 @@ bool intr_mixed_args(const symbol *s)
     return false;
 }
 
+// BESJN(N, X) and BESYN(N, X) take the DOUBLE PRECISION specific for a DOUBLE PRECISION X.
+static const intr_specific *double_form(const intr_specific *f, const xnode *first)
+{
+    static constexpr struct {
+        const char *single, *dbl;
+    } by_second_arg[] = {{"besjn", "dbesjn"}, {"besyn", "dbesyn"}};
+    const xnode *second = first->right;
+    if (!f->name || !second || !second->left || second->left->type != F_DBL) return f;
+    for (const auto &p : by_second_arg)
+        if (strcmp(f->name, p.single) == 0)
+            if (const intr_specific *d = intr_find_specific(p.dbl)) return d;
+    return f;
+}
+
 // ---- Choosing the specific --------------------------------------------------------------------
 
 static bool whole_array(const xnode *e) { return e && e->code == XN_ARRAY && xn_has(e, XF_WHOLE); }
@@ -178,7 +192,7 @@ xnode *intr_call(symbol *s, xnode *args)
         if (!cell->left) error("intrinsic funct call missing args");
     if (!first && !(first = args = no_arguments(s))) return call_node((const intr_specific *)s->obj);
     int g = typ_widen(first->type);
-    const intr_specific *f = choose_specific(s, g, first);
+    const intr_specific *f = double_form(choose_specific(s, g, first), first);
     xnode *n = call_node(f);
     n->right = args;
     if (f->atype == IA_ARRAY && opt_on(OPT_FX, '9')) {
