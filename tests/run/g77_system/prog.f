@@ -14,7 +14,7 @@ C     on the time or the host is tested for its properties only.
       D = 2.5D0
       WRITE (*, '(1X,4F10.6)') BESJN(2, X), BESYN(2, X),
      1   BESJN(0, 1.0), BESYN(1, 1.0)
-      WRITE (*, '(1X,2F16.12)') DBESJN(3, D), DBESYN(3, D)
+      WRITE (*, '(1X,3F16.12)') DBESJN(3, D), DBESYN(3, D), BESJN(3, D)
 C     ETIME and DTIME: the parts add up, and time does not go back.
       T1 = ETIME(TA)
       OK = ABS(T1 - (TA(1) + TA(2))) .LE. 1E-5
