@@ -1,5 +1,6 @@
 // src/stmt/classify_blanks.cpp - a statement's leading name split by blanks or by a line break,
-// written together before the classifier reads its first word.
+// written together before the classifier reads its first word; a keyword run on into a name,
+// written apart from it.
 //
 // The look goes over the statement's text without its blanks (character constants kept whole,
 // an inline comment or ';' ending it). It stays on the current line and consumes nothing,
@@ -7,7 +8,8 @@
 // and may go on into a longer keyword (DIMEN / SION, END / IF), or a DO head whose ',' may come
 // on a continuation line. The lines read over for that are given back as pushed-back text.
 // On the current line, the respelled name keeps the column where it began and blanks fill the
-// columns it no longer needs, so that every column after it stays where it was.
+// columns it no longer needs, so that every column after it stays where it was; a keyword with
+// no blank to spare is given back as pushed-back text, its columns blanked.
 #include "stmt/classify.h"
 
 #include <cctype>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "input/reader.h"
+#include "pp/macro.h"
 
 namespace {
 
@@ -114,6 +117,12 @@ bool two_words(const std::string &raw, size_t first_len, size_t end) {
     return end + 1 >= raw.size() || !name_char((unsigned char)raw[end + 1]);
 }
 
+bool is_macro(std::string name) {
+    for (char &c : name)
+        c = (char)tolower((unsigned char)c);
+    return macro_value(name.c_str()) != nullptr;
+}
+
 struct verdict {
     bool more;  // the next line is needed
     size_t n;   // characters of text to write together; 0 when nothing changes
@@ -129,19 +138,23 @@ verdict decide(const head_text &h, const char *word) {
     size_t first_len = 0;
     while (first_len < h.raw.size() && name_char((unsigned char)h.raw[first_len]))
         ++first_len;
-    if (name_len <= first_len) return {false, 0}; // no blank inside the name
     if (word) {
         size_t n = longest_prefix(name, word);
         return {false, n > first_len ? n : 0};
     }
-    bool known = known_first_word(h.raw.substr(0, first_len).c_str());
+    std::string first = h.raw.substr(0, first_len);
+    bool known = known_first_word(first.c_str());
+    if (name_len <= first_len && (known || is_macro(first))) return {false, 0};
     switch (assigns(s, name_len, h.open)) {
-    case answer::yes: return {false, known ? name_len : 0};
+    case answer::yes: return {false, known && name_len > first_len ? name_len : 0};
     case answer::unsure: return {true, 0};
     case answer::no: break;
     }
+    // The keyword ends inside the first word when it runs on into a name (CALLSUB(X),
+    // DIMENSIONA(3), DO10I=1,5).
     size_t kw = longest_prefix(name, nullptr);
-    if (kw <= first_len || (known && two_words(h.raw, first_len, h.at[kw - 1]))) return {false, 0};
+    if (kw == 0 || kw == first_len || (known && two_words(h.raw, first_len, h.at[kw - 1])))
+        return {false, 0};
     return {false, kw};
 }
 
@@ -152,7 +165,7 @@ void respell(const head_text &h, size_t n) {
     if (n && end >= h.taken) { // the word ends on the current line
         std::string word = h.text.substr(0, n);
         int cols = (int)(end - h.taken) + 1;
-        if (!h.taken) {
+        if (!h.taken && cols > (int)n) {
             respell_line(h.start, word + std::string(cols - (int)n, ' '));
             return;
         }
@@ -160,7 +173,7 @@ void respell(const head_text &h, size_t n) {
         push_text(word.c_str());
         return;
     }
-    if (n) taken = h.text.substr(0, n) + std::string(end + 1 - n, ' ') + taken.substr(end + 1);
+    if (n) taken = h.text.substr(0, n) + ' ' + std::string(end + 1 - n, ' ') + taken.substr(end + 1);
     push_text(taken.c_str());
 }
 
