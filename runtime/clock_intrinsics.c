@@ -1,5 +1,5 @@
 /* runtime/clock_intrinsics.c - the clocks and the date: DATE_AND_TIME, CPU_TIME, SYSTEM_CLOCK,
- * SECOND and TIME, and g77's ETIME, DTIME, FDATE, CTIME, LTIME and GMTIME. */
+ * SECOND and TIME, and g77's ETIME, DTIME, FDATE, CTIME, LTIME, GMTIME, IDATE and ITIME. */
 #include "kvlib.h"
 
 #include <stdio.h>
@@ -123,3 +123,15 @@ void kv_gmtime(const Int_4 *t, Int_4 *values) {
     gmtime_r(&s, &tm);
     time_fields(&tm, values);
 }
+
+/* CALL IDATE(v): day, month, year; CALL ITIME(v): hour, minute, second; local time. */
+static void present_fields(Int_4 *values, int first) {
+    struct tm tm;
+    time_t now = time(NULL);
+    localtime_r(&now, &tm);
+    const int v[6] = {tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    for (int k = 0; k < 3; k++) values[k] = v[first + k];
+}
+
+void kv_idate(Int_4 *values) { present_fields(values, 0); }
+void kv_itime(Int_4 *values) { present_fields(values, 3); }

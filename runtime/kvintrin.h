@@ -327,6 +327,8 @@ char *kv_fdate_f(void);                                /* FDATE() */
 char *kv_ctime_f(Int_4 t);                             /* CTIME(t) */
 void kv_ltime(const Int_4 *t, Int_4 *values);  /* CALL LTIME(t, values): the 9 fields of local time */
 void kv_gmtime(const Int_4 *t, Int_4 *values); /* CALL GMTIME(t, values): the same in UTC */
+void kv_idate(Int_4 *values); /* CALL IDATE(values): day, month, year of the present */
+void kv_itime(Int_4 *values); /* CALL ITIME(values): hour, minute, second of the present */
 
 /* The process and its files; a status is 0, or the C library's errno. The function forms of
  * CHDIR, UNLINK and RENAME return the status. */

@@ -32,6 +32,8 @@ constexpr intr_subroutine subroutine_rows[] = {
     {"ctime", "kv_ctime", nullptr, "PC", false},
     {"ltime", "kv_ltime", nullptr, "PP", false},
     {"gmtime", "kv_gmtime", nullptr, "PP", false},
+    {"idate", "kv_idate", nullptr, "P", false},
+    {"itime", "kv_itime", nullptr, "P", false},
     {"hostnm", "kv_hostnm", nullptr, "Cp", false},
     {"getcwd", "kv_getcwd", nullptr, "Cp", false},
     {"sleep", "kv_sleep", nullptr, "P", false},

@@ -77,7 +77,13 @@ C     of the present the same as FDATE (unless a second passes between).
       WRITE (*, '(1X,9I5)') IV
       CALL LTIME(IT, IW)
       OK = IW(6) .GE. 100 .AND. IW(5) .GE. 0 .AND. IW(5) .LE. 11
-      WRITE (*, '(1X,A,L2)') 'LTIME', OK
+      CALL IDATE(IV)
+      OK = OK .AND. IV(1) .GE. 1 .AND. IV(1) .LE. 31 .AND. IV(2) .GE. 1
+     1   .AND. IV(2) .LE. 12 .AND. IV(3) .GE. 2000
+      CALL ITIME(IV)
+      OK = OK .AND. IV(1) .LE. 23 .AND. IV(2) .LE. 59 .AND.
+     1   IV(3) .LE. 60
+      WRITE (*, '(1X,A,L2)') 'LTIME/IDATE/ITIME', OK
       CALL HOSTNM(HOST, ST)
       OK = ST .EQ. 0 .AND. HOST .NE. ' '
       CALL GETCWD(DIR, ST)

@@ -25,6 +25,8 @@ C     its array by address, FDATE and CTIME give 24 characters.
       CALL CTIME(0, S)
       CALL LTIME(0, IV)
       CALL GMTIME(0, IV)
+      CALL IDATE(IV)
+      CALL ITIME(IV(4))
       CALL HOSTNM(S)
       CALL GETCWD(S, IV(1))
       CALL SLEEP(1)

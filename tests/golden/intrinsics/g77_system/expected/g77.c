@@ -44,6 +44,8 @@ void subs( char *s, int s_L )
 	kv_ctime( ADR(_l0,0), s,s_L );
 	kv_ltime( ADR(_l0,0), iv );
 	kv_gmtime( ADR(_l0,0), iv );
+	kv_idate( iv );
+	kv_itime( &iv[3] );
 	kv_hostnm( s,s_L, _NUL_ );
 	kv_getcwd( s,s_L, &iv[0] );
 	kv_sleep( ADR(_l0,1) );
