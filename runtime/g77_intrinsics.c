@@ -1,7 +1,7 @@
 /* runtime/g77_intrinsics.c - the g77 functions and subroutines of the random numbers, the
  * command line, the environment and the process: RAND, IRAND, SRAND, IARGC, GETARG, GETENV,
  * SYSTEM, FLUSH and EXIT. */
-#include "kvrt.h"
+#include "kvlib.h"
 
 #include <stdint.h>
 #include <stdio.h>
@@ -34,8 +34,7 @@ void kv_getarg(const Int_4 *n, char *arg, int arg_l) {
     kv_store_text(arg, arg_l, *n >= 0 && *n < kv_argc() ? kv_argv()[*n] : "");
 }
 
-/* A FORTRAN string without its trailing blanks, NUL-terminated in malloc'd storage. */
-static char *trimmed(const char *s, int len) {
+char *kv_trimmed(const char *s, int len) {
     while (len > 0 && s[len - 1] == ' ') len--;
     char *c = malloc((size_t)len + 1);
     if (!c) return NULL;
@@ -45,14 +44,14 @@ static char *trimmed(const char *s, int len) {
 }
 
 void kv_getenv(const char *name, int name_l, char *value, int value_l) {
-    char *n = trimmed(name, name_l);
+    char *n = kv_trimmed(name, name_l);
     const char *v = n ? getenv(n) : NULL;
     kv_store_text(value, value_l, v ? v : "");
     free(n);
 }
 
 void kv_system(const char *cmd, int cmd_l, Int_4 *status) {
-    char *c = trimmed(cmd, cmd_l);
+    char *c = kv_trimmed(cmd, cmd_l);
     fflush(NULL);
     int rc = c ? system(c) : -1;
     free(c);

@@ -311,5 +311,40 @@ void kv_getenv(const char *name, int name_l, char *value, int value_l); /* blank
 void kv_system(const char *cmd, int cmd_l, Int_4 *status); /* CALL SYSTEM(cmd [, status]) */
 void kv_flush(const Int_4 *unit); /* CALL FLUSH([unit]): every unit's pending output */
 void kv_exit(const Int_4 *status); /* CALL EXIT([status]): units closed, status 0 if left out */
+double jn(int n, double x); /* BESJN, DBESJN */
+double yn(int n, double x); /* BESYN, DBESYN */
+
+/* ETIME(t), DTIME(t): user and system seconds into t(1), t(2), their sum the result; DTIME
+ * counts from its previous call. CALL ETIME(t, result) and CALL DTIME(t, result) likewise. */
+double kv_etime(float *tarray);
+double kv_dtime(float *tarray);
+void kv_etime_sub(float *tarray, float *result);
+void kv_dtime_sub(float *tarray, float *result);
+#define KV_DATE_LEN 24 /* FDATE and CTIME: "Tue Dec 15 17:40:00 2026" */
+void kv_fdate(char *date, int date_l);                 /* CALL FDATE(date): the present */
+void kv_ctime(const Int_4 *t, char *date, int date_l); /* CALL CTIME(t, date): the time t */
+char *kv_fdate_f(void);                                /* FDATE() */
+char *kv_ctime_f(Int_4 t);                             /* CTIME(t) */
+void kv_ltime(const Int_4 *t, Int_4 *values);  /* CALL LTIME(t, values): the 9 fields of local time */
+void kv_gmtime(const Int_4 *t, Int_4 *values); /* CALL GMTIME(t, values): the same in UTC */
+void kv_idate(Int_4 *values); /* CALL IDATE(values): day, month, year of the present */
+void kv_itime(Int_4 *values); /* CALL ITIME(values): hour, minute, second of the present */
+
+/* The process and its files; a status is 0, or the C library's errno. The function forms of
+ * CHDIR, UNLINK and RENAME return the status. */
+Int_4 kv_getpid(void);
+Int_4 kv_getuid(void);
+Int_4 kv_getgid(void);
+void kv_hostnm(char *name, int name_l, Int_4 *status);
+void kv_getcwd(char *name, int name_l, Int_4 *status);
+void kv_sleep(const Int_4 *seconds);
+Int_4 kv_chdir_f(const char *name);
+void kv_chdir(const char *name, int name_l, Int_4 *status);
+Int_4 kv_unlink_f(const char *name);
+void kv_unlink(const char *name, int name_l, Int_4 *status);
+Int_4 kv_rename_f(const char *from, const char *to);
+void kv_rename(const char *from, int from_l, const char *to, int to_l, Int_4 *status);
+Int_4 kv_access(const char *name, const char *mode); /* ACCESS(name, mode): mode of r, w, x */
+void kv_abort(void);                                 /* CALL ABORT() */
 
 #endif

@@ -11,4 +11,8 @@ char *kv_ring_take(size_t n);
 void *kv_alloc(size_t n);
 void *kv_realloc(void *p, size_t n);
 
+/* A FORTRAN string of len characters without its trailing blanks, NUL-terminated in malloc'd
+ * storage (the caller frees it); null when memory runs out. */
+char *kv_trimmed(const char *s, int len);
+
 #endif

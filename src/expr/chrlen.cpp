@@ -97,7 +97,9 @@ void gen_chrlen(const xnode *t, outbuf *ob)
 {
     while (t && (t->code == XN_TOCHAR || t->code == XN_PAREN)) t = t->right;
     if (!t || !ob_enabled(ob)) return;
-    if (t->code == XN_INTRIN || t->type == F_INT1) {
+    if (t->code == XN_INTRIN && t->type == F_CHAR) {
+        ob_puts(strf("%d", t->len).c_str(), ob);
+    } else if (t->code == XN_INTRIN || t->type == F_INT1) {
         ob_putc('1', ob);
     } else if (t->type != F_CHAR) {
         ob_puts(strf("%d", typ_size(t->type)).c_str(), ob);

@@ -127,6 +127,9 @@ void intr_classify(symbol *s, void *record);
 bool inln_intrns(const symbol *s);
 // The argument type of a specific's symbol; 0 for a generic.
 int spfargtyp(const symbol *s);
+// Does a CL_INTRIN symbol's specific take arguments of their own types, a whole array by its
+// address (BESJN(N, X), ETIME(TARRAY))?
+bool intr_mixed_args(const symbol *s);
 
 // ---- Operators replacing calls (intrinsic_inline.cpp) --------------------------------------------
 // The replacement of the call `n` (rules by name and generic), or `n` itself.

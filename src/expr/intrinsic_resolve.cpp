@@ -1,6 +1,8 @@
 // src/expr/intrinsic_resolve.cpp - intrinsic names and calls: classifying a name as an
 // intrinsic, choosing the specific of a call by its argument type, and checking and completing
 // its argument list (the 0 of "one or two", the end marker of "two or more").
+#include <cstring>
+
 #include "diag/diag.h"
 #include "expr/intrinsic.h"
 #include "expr/xtree.h"
@@ -50,6 +52,32 @@ int spfargtyp(const symbol *s)
     if (s->type == F_GENERIC) return 0;
     if (!s->obj) internal_error("spfargtyp:!sip");
     return ((const intr_specific *)s->obj)->atype;
+}
+
+// The library functions of specifics whose arguments differ in type or are arrays.
+static constexpr const char *mixed_arg_functions[] = {"jn", "yn", "kv_etime", "kv_dtime"};
+
+bool intr_mixed_args(const symbol *s)
+{
+    if (s->type == F_GENERIC || !s->obj) return false;
+    const char *cname = ((const intr_specific *)s->obj)->cname;
+    for (const char *f : mixed_arg_functions)
+        if (cname && strcmp(cname, f) == 0) return true;
+    return false;
+}
+
+// BESJN(N, X) and BESYN(N, X) take the DOUBLE PRECISION specific for a DOUBLE PRECISION X.
+static const intr_specific *double_form(const intr_specific *f, const xnode *first)
+{
+    static constexpr struct {
+        const char *single, *dbl;
+    } by_second_arg[] = {{"besjn", "dbesjn"}, {"besyn", "dbesyn"}};
+    const xnode *second = first->right;
+    if (!f->name || !second || !second->left || second->left->type != F_DBL) return f;
+    for (const auto &p : by_second_arg)
+        if (strcmp(f->name, p.single) == 0)
+            if (const intr_specific *d = intr_find_specific(p.dbl)) return d;
+    return f;
 }
 
 // ---- Choosing the specific --------------------------------------------------------------------
@@ -141,18 +169,32 @@ static xnode *no_arguments(const symbol *s)
     return nullptr;
 }
 
+// The call of a specific, its arguments not yet attached; a CHARACTER result has its length.
+static xnode *call_node(const intr_specific *f)
+{
+    // CHARACTER results longer than CHAR's one character.
+    static constexpr struct {
+        const char *cname;
+        int len;
+    } result_lengths[] = {{"kv_fdate_f", 24}, {"kv_ctime_f", 24}};
+    xnode *n = lnode(XN_INTRIN, f->rtype, f);
+    if (f->rtype != F_CHAR) return n;
+    n->len = 1;
+    for (const auto &r : result_lengths)
+        if (f->cname && strcmp(f->cname, r.cname) == 0) n->len = r.len;
+    return n;
+}
+
 xnode *intr_call(symbol *s, xnode *args)
 {
     xnode *first = args && args->code != XN_NOARGS ? args : nullptr;
     for (const xnode *cell = first; cell; cell = cell->right)
         if (!cell->left) error("intrinsic funct call missing args");
-    if (!first && !(first = args = no_arguments(s)))
-        return lnode(XN_INTRIN, ((const intr_specific *)s->obj)->rtype, s->obj);
+    if (!first && !(first = args = no_arguments(s))) return call_node((const intr_specific *)s->obj);
     int g = typ_widen(first->type);
-    const intr_specific *f = choose_specific(s, g, first);
-    xnode *n = lnode(XN_INTRIN, f->rtype, f);
+    const intr_specific *f = double_form(choose_specific(s, g, first), first);
+    xnode *n = call_node(f);
     n->right = args;
-    if (f->rtype == F_CHAR) n->len = 1;
     if (f->atype == IA_ARRAY && opt_on(OPT_FX, '9')) {
         if (first->code == XN_ARGVAL && first->left && first->left->type == F_CHAR) first->code = XN_ARGREFC;
         return n;

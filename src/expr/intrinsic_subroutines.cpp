@@ -26,6 +26,21 @@ constexpr intr_subroutine subroutine_rows[] = {
     {"srand", "kv_srand", nullptr, "P", false},
     {"flush", "kv_flush", nullptr, "p", false},
     {"exit", "kv_exit", nullptr, "p", false},
+    {"etime", "kv_etime_sub", nullptr, "PP", false},
+    {"dtime", "kv_dtime_sub", nullptr, "PP", false},
+    {"fdate", "kv_fdate", nullptr, "C", false},
+    {"ctime", "kv_ctime", nullptr, "PC", false},
+    {"ltime", "kv_ltime", nullptr, "PP", false},
+    {"gmtime", "kv_gmtime", nullptr, "PP", false},
+    {"idate", "kv_idate", nullptr, "P", false},
+    {"itime", "kv_itime", nullptr, "P", false},
+    {"hostnm", "kv_hostnm", nullptr, "Cp", false},
+    {"getcwd", "kv_getcwd", nullptr, "Cp", false},
+    {"sleep", "kv_sleep", nullptr, "P", false},
+    {"chdir", "kv_chdir", nullptr, "Cp", false},
+    {"unlink", "kv_unlink", nullptr, "Cp", false},
+    {"rename", "kv_rename", nullptr, "CCp", false},
+    {"abort", "kv_abort", nullptr, "", false},
 };
 
 int count_cells(const xnode *args)

@@ -360,6 +360,21 @@ constexpr intr_row inquiry_rows[] = {
     {NO, "time", "kv_time", I4, I4, N0, IL},
     {NO, "rand", "kv_rand", R4, I4, N01, IL},
     {NO, "irand", "kv_irand", I4, I4, N01, IL},
+    {NO, "besjn", "jn", R4, I4, 2, IL},
+    {NO, "dbesjn", "jn", R8, I4, 2, IL},
+    {NO, "besyn", "yn", R4, I4, 2, IL},
+    {NO, "dbesyn", "yn", R8, I4, 2, IL},
+    {NO, "etime", "kv_etime", R4, R4, 1, IL},
+    {NO, "dtime", "kv_dtime", R4, R4, 1, IL},
+    {NO, "fdate", "kv_fdate_f", CH, I4, N0, IL},
+    {NO, "ctime", "kv_ctime_f", CH, I4, 1, IL},
+    {NO, "getpid", "kv_getpid", I4, I4, N0, IL},
+    {NO, "getuid", "kv_getuid", I4, I4, N0, IL},
+    {NO, "getgid", "kv_getgid", I4, I4, N0, IL},
+    {NO, "chdir", "kv_chdir_f", I4, CH, 1, IL},
+    {NO, "unlink", "kv_unlink_f", I4, CH, 1, IL},
+    {NO, "rename", "kv_rename_f", I4, CH, 2, IL},
+    {NO, "access", "kv_access", I4, CH, 2, IL},
 };
 
 template <size_t N> constexpr intr_section section(const intr_row (&rows)[N], bool yields = false)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diag/diag.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "expr/expr_links.h"
 #include "expr/parse_internal.h"
@@ -179,6 +180,10 @@ static int percent_form(bool &closing)
 static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
 {
     if (is_name_without_args(e)) error("illegal function argument passed to intrinsic");
+    if (intr_mixed_args(ac.callee)) {
+        type = e->type;
+        return;
+    }
     if (whole(e) && ac.elemental && ac.count == 1 && e->type != F_CHAR) {
         ++xparse.elemental_args;
     } else if (whole(e) && !opt_on(OPT_FX, '9')) {

@@ -266,6 +266,20 @@ void respell_line(int from, const std::string &text) {
     card.scan = from;
 }
 
+bool take_line_and_read_on(int from, std::string &taken) {
+    if (from < card.len) taken.append(card.text + from, card.len - from);
+    npushed = 0;
+    card.scan = card.len;
+    try {
+        if (read_on()) return true;
+    } catch (reader_abort &) {
+        abandon_statement(); // the statement's end is pushed back
+        return false;
+    }
+    push_char('\n');
+    return false;
+}
+
 void set_statement_label(int from, int to) {
     statement_label.clear();
     for (int i = from; i < to && i < card.len; ++i)

@@ -92,6 +92,11 @@ int unread_line_column();
 // Overwrites the current line's text from column `from` on with `text`, which must fit; the
 // stream goes on from `from` (what was pushed back from the line is read again from it).
 void respell_line(int from, const std::string &text);
+// Takes the current line's text from column `from` on out of the stream (what was pushed back is
+// dropped), appending it to `taken`, and reads on: true when a continuation line was joined (its
+// text is next, from the scan column); false when the statement ended there (its end is pushed
+// back; the line read is the next statement's).
+bool take_line_and_read_on(int from, std::string &taken);
 
 // The current line.
 std::string label_text();           // label digits of the current statement; consumes it

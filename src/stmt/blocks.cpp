@@ -63,11 +63,13 @@ void stmt_if() {
         return;
     }
     // THEN, or the first word of the body, which the classifier reads as a statement's first
-    // word: in raw mode, so that CALL SUB does not read as the name "callsub".
+    // word: in raw mode, so that CALL SUB does not read as the name "callsub". TH EN is THEN;
+    // THEN = 1 assigns.
+    join_split_word("then");
     set_blank_skipping(false);
     int next = next_token(text);
     set_blank_skipping(true);
-    if (next == TK_NAME && strcmp(text, "then") == 0) {
+    if (next == TK_NAME && strcmp(text, "then") == 0 && peek_char() != '=') {
         open_brace(Hold);
         ob_putc('\n', Hold);
         cs_push(CS_IF);

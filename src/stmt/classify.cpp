@@ -330,6 +330,7 @@ int join_word(int code, const char *next_word, int joined) {
 }
 
 int is_typed_function(int type_code) {
+    join_split_word("function");
     raw_mode raw;
     char tok[TOKEN_BUF_SIZE];
     int cls = next_token(tok);

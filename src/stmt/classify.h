@@ -171,6 +171,8 @@ int keyword_code(const char *word);
 // Length of the longest keyword (as written, without the '_' of a reserved word) that begins
 // `text`, compared case-insensitively; 0 when none does.
 size_t longest_keyword_prefix(const std::string &text);
+// Is `text` the beginning of a longer keyword (as written), compared case-insensitively?
+bool begins_longer_keyword(const std::string &text);
 // Does the word alone begin a statement the classifier knows (a keyword, a dialect word that is
 // on, or a word it joins to the next: GO, DOUBLE, BLOCK, SELECT)?
 bool known_first_word(const char *w);
@@ -178,7 +180,11 @@ bool known_first_word(const char *w);
 // name split by blanks is written together in the line when it is the keyword of the statement
 // (DIM EN SION A(3) reads DIMENSION) or the variable of an assignment whose first word is a
 // keyword (GO TO 1 = 2. reads GOTO1 = 2.). Columns after the respelled part keep their place.
+// A name split by a line break is looked at across the continuation lines (DIMEN / SION).
 void join_split_head();
+// The same for one word that a statement reads after its keyword or condition (THEN after the
+// condition of IF, FUNCTION after a type): written together when the text there begins with it.
+void join_split_word(const char *word);
 
 // Reads the next statement's leading token(s) and returns its code (or the class of a first
 // token that is not a name). `assignment_test`: tell keyword statements from assignments.

@@ -122,12 +122,24 @@ int keyword_code(const char *word) {
     return 0;
 }
 
+// A keyword's length as written, without the '_' of a reserved word.
+static size_t written_length(const keyword &k) {
+    size_t n = strlen(k.word);
+    return n > 1 && k.word[n - 1] == '_' ? n - 1 : n;
+}
+
 size_t longest_keyword_prefix(const std::string &text) {
     size_t best = 0;
     for (const keyword &k : keywords) {
-        size_t n = strlen(k.word);
-        if (n > 1 && k.word[n - 1] == '_') n--;
+        size_t n = written_length(k);
         if (n > best && n <= text.size() && strncasecmp(k.word, text.c_str(), n) == 0) best = n;
     }
     return best;
+}
+
+bool begins_longer_keyword(const std::string &text) {
+    for (const keyword &k : keywords)
+        if (written_length(k) > text.size() && strncasecmp(k.word, text.c_str(), text.size()) == 0)
+            return true;
+    return false;
 }
