@@ -86,7 +86,7 @@ static void rec_put(kv_unit *up, const char *s, size_t n)
     if (kv_stmt.failed) return;
     size_t end = up->rec_pos + n;
     if (up->rec_limit && end > up->rec_limit) {
-        kv_fail(up, up->direct ? KV_IOS_DIRECT_EOR : KV_IOS_EOR, "End of record");
+        kv_fail(up, KV_IOS_EOR, "End of record");
         return;
     }
     kv_rec_reserve(up, end);
@@ -459,7 +459,7 @@ int writef(int u, const char *fmt, const char *types, ...)
     } else {
         up = kv_begin(u);
         if (kv_fmt_writable(up)) {
-            up->rec_limit = 0;
+            up->rec_limit = up->recl > 0 ? (size_t)up->recl : 0;  /* RECL= of a sequential file */
             kv_write_begin(up, fmt);
         }
     }
