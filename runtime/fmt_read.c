@@ -407,9 +407,7 @@ int kv_fmt_readable(kv_unit *up)
         return 0;
     }
     if (up->endfile) {
-        kv_fail(up, KV_IOS_ENDFILE,
-                "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or "
-                "BACKSPACE");
+        kv_fail(up, KV_IOS_ENDFILE, "Read past ENDFILE record");
         return 0;
     }
     up->form = KV_FORM_FMT;

@@ -220,8 +220,7 @@ static int unf_readable(kv_unit *up)
     if (up->direct)
         return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Sequential I/O on a DIRECT access unit"), 0;
     if (up->endfile)
-        return kv_fail(up, KV_IOS_ENDFILE, "Sequential READ or WRITE not allowed after EOF marker, "
-                                           "possibly use REWIND or BACKSPACE"), 0;
+        return kv_fail(up, KV_IOS_ENDFILE, "Read past ENDFILE record"), 0;
     up->form = KV_FORM_UNF;
     kv_unit_direction(up, KV_OP_READ);
     return 1;
