@@ -438,7 +438,7 @@ int kv_fmt_writable(kv_unit *up)
     if (up->num == INTERNAL_UNIT) return 1;
     if (!kv_unit_connect_default(up, 0)) return 0;
     if (up->form == KV_FORM_UNF) {
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
         return 0;
     }
     if (up->readonly) {
@@ -495,7 +495,7 @@ int dwritef(int u, Int_4 rec, const char *fmt, const char *types, ...)
     if (!kv_stmt.failed && rec < 1)
         kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access WRITE is not positive", (long)rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
     if (!kv_stmt.failed) {
         up->rec_limit = (size_t)up->recl;
         kv_write_begin(up, fmt);

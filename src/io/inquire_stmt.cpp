@@ -68,7 +68,10 @@ static void inquiry(const io_ctl &ctl, const io_spec *row, const xnode *v, bool 
         if (by_file) return assign_line(v, "!access(prep_fn(" + io_value(ctl.value(IOS_FILE)) + "), 0 )");
         io_catch();
         return assign_line(v, "inqu_existu(" + unit + ")");
-    case IOS_NAMED: io_catch(); return assign_line(v, "inqu_named(" + unit + ")");
+    case IOS_NAMED:
+        if (by_file && opt_given(OPT_FAITHFUL)) return assign_line(v, "1");  // a file has its name
+        io_catch();
+        return assign_line(v, "inqu_named(" + unit + ")");
     case IOS_OPENED: io_catch(); return assign_line(v, "inqu_opened(" + unit + ")");
     case IOS_RECL: return assign_line(v, "URECLW(" + unit + ")");
     case IOS_NEXTREC:
