@@ -124,7 +124,7 @@ static int data_item(parser *p, int op, int rep, int at)
         peek(p) == 'E') {
         p->i++;
         e = number(p);
-        if (e <= 0) return fail(p, "Positive exponent width required in format");
+        if (e < 0) return fail(p, "Positive exponent width required in format");
     }
     if (w > MAX_WIDTH || d > MAX_WIDTH || e > MAX_WIDTH)
         return fail(p, "Field width too large in format");

@@ -403,13 +403,11 @@ int kv_fmt_readable(kv_unit *up)
     if (kv_stmt.failed) return 0;
     if (!kv_unit_connect_default(up, 1)) return 0;
     if (up->form == KV_FORM_UNF) {
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
         return 0;
     }
     if (up->endfile) {
-        kv_fail(up, KV_IOS_ENDFILE,
-                "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or "
-                "BACKSPACE");
+        kv_fail(up, KV_IOS_ENDFILE, "Read past ENDFILE record");
         return 0;
     }
     up->form = KV_FORM_FMT;
@@ -463,7 +461,7 @@ int dreadf(int u, Int_4 rec, const char *fmt, const char *types, ...)
     if (!kv_stmt.failed && rec < 1)
         kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access READ is not positive", (long)rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
     if (!kv_stmt.failed) direct_record(up, rec);
     va_list ap;
     va_start(ap, types);

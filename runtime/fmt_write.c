@@ -86,7 +86,7 @@ static void rec_put(kv_unit *up, const char *s, size_t n)
     if (kv_stmt.failed) return;
     size_t end = up->rec_pos + n;
     if (up->rec_limit && end > up->rec_limit) {
-        kv_fail(up, up->direct ? KV_IOS_DIRECT_EOR : KV_IOS_EOR, "End of record");
+        kv_fail(up, KV_IOS_EOR, "End of record");
         return;
     }
     kv_rec_reserve(up, end);
@@ -438,7 +438,7 @@ int kv_fmt_writable(kv_unit *up)
     if (up->num == INTERNAL_UNIT) return 1;
     if (!kv_unit_connect_default(up, 0)) return 0;
     if (up->form == KV_FORM_UNF) {
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
         return 0;
     }
     if (up->readonly) {
@@ -459,7 +459,7 @@ int writef(int u, const char *fmt, const char *types, ...)
     } else {
         up = kv_begin(u);
         if (kv_fmt_writable(up)) {
-            up->rec_limit = 0;
+            up->rec_limit = up->recl > 0 ? (size_t)up->recl : 0;  /* RECL= of a sequential file */
             kv_write_begin(up, fmt);
         }
     }
@@ -495,7 +495,7 @@ int dwritef(int u, Int_4 rec, const char *fmt, const char *types, ...)
     if (!kv_stmt.failed && rec < 1)
         kv_fail(up, KV_IOS_BAD_OPTION, "Record number %ld in a direct access WRITE is not positive", (long)rec);
     if (!kv_stmt.failed && up->form == KV_FORM_UNF)
-        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+        kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
     if (!kv_stmt.failed) {
         up->rec_limit = (size_t)up->recl;
         kv_write_begin(up, fmt);

@@ -115,7 +115,8 @@ void kv_report(kv_unit *up, const char *what, int err)
 }
 
 /* The first error of a statement counts. Caught, it is left in UERR for the generated checks;
- * otherwise the program ends as gfortran ends it. */
+ * otherwise (an error under END= alone, an end of file under ERR= alone) the program ends as
+ * gfortran ends it. */
 static void fail_text(kv_unit *up, int code, const char *msg)
 {
     if (kv_stmt.failed) return;
@@ -124,7 +125,7 @@ static void fail_text(kv_unit *up, int code, const char *msg)
         !up->direct)  /* the part of the record made so far stays, without a newline */
         fwrite(up->rec, 1, up->rec_len, up->fp);
     up->rec_len = up->rec_pos = 0;
-    if (kv_stmt.caught) {
+    if (kv_stmt.caught & (code < 0 ? KV_CATCH_END : KV_CATCH_ERR)) {
         up->uerr = code;
         if (code > 0 && up->fp && up->num != INTERNAL_UNIT) clearerr(up->fp);
         return;

@@ -4,7 +4,8 @@
  * rather than macros, so that a FORTRAN PARAMETER of the same name (written as a #define after
  * this header) does not redefine them; macro bodies use only private kv_ names.
  *
- * Errors: an I/O statement with ERR=, END= or IOSTAT= is preceded by IOCATCH(). Without it an
+ * Errors: an I/O statement with ERR=, END= or IOSTAT= is preceded by IOCATCH() (IOCATCH_ERR()
+ * for a transfer with ERR= alone, IOCATCH_END() with END= alone). Without it an
  * error or end of file flushes every unit, prints "Fortran runtime error: ..." on standard error
  * and ends the program with status 2; with it the library sets UERR (and the stream's EOF flag,
  * UEOF or scanlderr) and the generated checks that follow the call take over.
@@ -66,7 +67,12 @@ extern kv_unitslot unit_s[KV_MAXUNITS + 3];
 
 /* ---- Statement status ------------------------------------------------------------------- */
 extern int kv_iocatch;
-#define IOCATCH() (kv_iocatch = 1)  /* the next I/O statement has ERR=, END= or IOSTAT= */
+/* The conditions the next I/O statement catches: errors (ERR=), end of file and end of record
+ * (END=), or both (IOSTAT=, or ERR= with END=). A condition not caught ends the program. */
+enum { KV_CATCH_ERR = 1, KV_CATCH_END = 2 };
+#define IOCATCH() (kv_iocatch = KV_CATCH_ERR | KV_CATCH_END)
+#define IOCATCH_ERR() (kv_iocatch = KV_CATCH_ERR)
+#define IOCATCH_END() (kv_iocatch = KV_CATCH_END)
 
 /* ---- The unit table --------------------------------------------------------------------- */
 int *kv_uerrp(int u);

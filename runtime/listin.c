@@ -378,11 +378,9 @@ int fscanld(FILE *fp, const char *types, ...)
         if (!kv_stmt.failed) kv_ld_read(up, types, &ap, 1);
     } else if (!kv_stmt.failed) {
         if (up->form == KV_FORM_UNF) {
-            kv_fail(up, KV_IOS_OPTION_CONFLICT, "Formatted I/O on unformatted unit");
+            kv_fail(up, KV_IOS_OPTION_CONFLICT, "Format present for UNFORMATTED data transfer");
         } else if (up->endfile) {
-            kv_fail(up, KV_IOS_ENDFILE,
-                    "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND "
-                    "or BACKSPACE");
+            kv_fail(up, KV_IOS_ENDFILE, "Read past ENDFILE record");
         } else if (fp == kv_dummy_stream() || !up->fp) {
             kv_fail(up, KV_IOS_BAD_UNIT, "Unit is not connected for reading");
         } else {

@@ -150,6 +150,10 @@ static void put_field(const char *t, int n, int w, int after)
 void ldwint(long long v, int bytes)
 {
     static const int widths[] = {4, 6, 11, 20};
+    /* the value in its own kind: a C long result (labs of the most negative INTEGER*4) wraps */
+    if (bytes == 4) v = (Int_4)v;
+    else if (bytes == 2) v = (short)v;
+    else if (bytes <= 1) v = (signed char)v;
     int w = widths[bytes <= 1 ? 0 : bytes == 2 ? 1 : bytes == 4 ? 2 : 3];
     char t[32];
     put_field(t, sprintf(t, "%lld", v), w, 0);

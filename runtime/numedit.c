@@ -211,15 +211,16 @@ static int edit_f(char *buf, long double v, int ld, const kv_edit *ed, scratch *
 /* ---- E, D, EN, ES ------------------------------------------------------------------------------------ */
 
 /* The exponent: letter, sign and two digits, or sign and three digits without the letter;
- * with Ee the letter, the sign and e digits. -1 when it does not fit. */
+ * with Ee the letter, the sign and e digits (E0: as many as the exponent has). -1 when it does
+ * not fit. */
 static int exponent_text(char *t, int x, const kv_edit *ed, int letter)
 {
     int n = 0, ax = x < 0 ? -x : x;
     char d[16];
     int nd = digits_base(d, (unsigned long long)ax, 10);
-    int width = ed->e > 0 ? ed->e : ax <= 99 ? 2 : 3;
-    if (nd > width || (ed->e <= 0 && ax > 999)) return -1;
-    if (ed->e > 0 || ax <= 99) t[n++] = (char)letter;
+    int width = ed->e > 0 ? ed->e : ed->e == 0 ? nd : ax <= 99 ? 2 : 3;
+    if (nd > width || (ed->e < 0 && ax > 999)) return -1;
+    if (ed->e >= 0 || ax <= 99) t[n++] = (char)letter;
     t[n++] = x < 0 ? '-' : '+';
     for (int i = nd; i < width; i++) t[n++] = '0';
     memcpy(t + n, d, (size_t)nd);

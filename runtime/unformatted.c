@@ -128,7 +128,7 @@ static int unf_writable(kv_unit *up)
     if (kv_stmt.failed) return 0;
     if (!up->fp) return kv_fail(up, KV_IOS_BAD_UNIT, "Unit is not connected for writing"), 0;
     if (up->form == KV_FORM_FMT)
-        return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Unformatted I/O on formatted unit"), 0;
+        return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Missing format for FORMATTED data transfer"), 0;
     if (up->direct)
         return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Sequential I/O on a DIRECT access unit"), 0;
     if (up->readonly) return kv_fail(up, KV_IOS_BAD_ACTION, "Cannot write to file opened for READ"), 0;
@@ -216,12 +216,11 @@ static int unf_readable(kv_unit *up)
     if (kv_stmt.failed) return 0;
     if (!up->fp) return kv_fail(up, KV_IOS_BAD_UNIT, "Unit is not connected for reading"), 0;
     if (up->form == KV_FORM_FMT)
-        return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Unformatted I/O on formatted unit"), 0;
+        return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Missing format for FORMATTED data transfer"), 0;
     if (up->direct)
         return kv_fail(up, KV_IOS_OPTION_CONFLICT, "Sequential I/O on a DIRECT access unit"), 0;
     if (up->endfile)
-        return kv_fail(up, KV_IOS_ENDFILE, "Sequential READ or WRITE not allowed after EOF marker, "
-                                           "possibly use REWIND or BACKSPACE"), 0;
+        return kv_fail(up, KV_IOS_ENDFILE, "Read past ENDFILE record"), 0;
     up->form = KV_FORM_UNF;
     kv_unit_direction(up, KV_OP_READ);
     return 1;

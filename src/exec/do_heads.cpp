@@ -5,6 +5,7 @@
 // When the increment is not a constant, and for every loop on a REAL or DOUBLE PRECISION
 // variable, the head counts the trips instead (DOCNT), as FORTRAN 77 defines the iteration count:
 // a real variable stepped by a real increment must not gain or lose a trip by rounding.
+#include <climits>
 #include <string>
 
 #include "diag/diag.h"
@@ -209,13 +210,25 @@ static bool needs_first_trip(const loop &lp) {
     return up ? s > l : s < l;
 }
 
+// -FAITHFUL: an integer loop stepped by other than 1 or -1 counts its trips, as gfortran's does,
+// unless its constant limit plus the step stays inside the variable's range, so that the loop
+// variable cannot wrap past the limit and run on.
+static bool may_step_past_range(const loop &lp) {
+    if (!opt_given(OPT_FAITHFUL) || !lp.integer || unit_step(lp)) return false;
+    if (!isconst(lp.limit, false)) return true;
+    int bits = typ_size(lp.var->type) * 8;
+    long long top = bits >= 64 ? LLONG_MAX : (1LL << (bits - 1)) - 1, bottom = -top - 1;
+    long long limit = eval_lexpr64(lp.limit);
+    return lp.incr_value > 0 ? limit > top - lp.incr_value : limit < bottom - lp.incr_value;
+}
+
 void do_head(xnode *control, bool reduce, int delta, outbuf *ob) {
     loop lp = read_chain(control);
     if (!open_loop(lp, reduce, true, statement_loop(delta), ob)) return;
     symbol *first = needs_first_trip(lp) ? getknown_tmp("_fst", typ_default_int()) : nullptr;
-    bool counted = !lp.incr_const;
     bool c_style = opt_on(OPT_DO, 'c') && lp.reduced && !first && lp.incr_const &&
                    (!opt_on(OPT_DO, 't') || isconst(lp.limit, false));
+    bool counted = !lp.incr_const || (!c_style && may_step_past_range(lp));
     const symbol *own = c_style ? lp.reduced : lp.var;
     const xnode *start = lp.start, *limit = lp.limit;
     if (c_style) {

@@ -3,7 +3,6 @@
 //
 // The names are the prefix of the COMPLEX type ("cf" COMPLEX*8, "c" COMPLEX*16) and the
 // operation: cfadd(z1,z2), !ceq(z,w), ftocf(1.,2.), cftoc(z), cftof(z).
-#include <algorithm>
 
 #include "diag/diag.h"
 #include "expr/expr_links.h"
@@ -48,7 +47,7 @@ static int operation_type(const xnode *n)
     int left = n->left->type, right = n->right->type;
     auto wide = [](int t) { return t == F_DCPLX || t == F_DBL || t == F_QUAD; };
     if (n->code == XN_EQ || n->code == XN_NE) return wide(left) || wide(right) ? F_DCPLX : F_CPLX;
-    return std::max(left, right) == F_CPLX ? F_CPLX : F_DCPLX;
+    return arith_result_type(left, right) == F_CPLX ? F_CPLX : F_DCPLX;
 }
 
 void gen_complex_op(const xnode *n, outbuf *ob)

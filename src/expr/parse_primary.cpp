@@ -101,7 +101,7 @@ static xnode *paren_primary()
     error("missing ')'");
 }
 
-// %LOC(x) with -FXV=%.
+// %LOC(x) with -FXV=%, and LOC(x).
 static xnode *loc_primary()
 {
     xnode *args = parse_args(nullptr);
@@ -110,6 +110,14 @@ static xnode *loc_primary()
                     (e->code >= XN_SFUNC && e->code <= XN_INTRIN));
     if (!ok) error("expecting variable, array, or function in %LOC");
     return lnode(XN_LOC, typ_lp64() ? F_INT8 : F_INT4, args);  // as wide as an address
+}
+
+// LOC(x), the g77 form of %LOC, unless LOC names a dummy, an array or a procedure of the routine.
+static bool g77_loc_follows()
+{
+    if (strcmp(xp_tok, "loc") != 0 || peek_token() != '(') return false;
+    const symbol *s = lookup(xp_tok);
+    return !s || ((s->cls == CL_NONE || s->cls == CL_DATA) && !(s->flags & SF_DUMMY));
 }
 
 static xnode *percent_primary()
@@ -153,7 +161,7 @@ xnode *parse_primary()
     int c = read_token();
     if (is_constant_token(c)) return const_primary(c);
     switch (c) {
-    case TK_NAME: return name_primary();
+    case TK_NAME: return g77_loc_follows() ? loc_primary() : name_primary();
     case '(': return paren_primary();
     case '%': return percent_primary();
     case '_': case '$': return prefixed_name(c);

@@ -7,6 +7,7 @@
 #include "diag/diag.h"
 #include "expr/expr_links.h"
 #include "expr/xtree.h"
+#include "options/settings.h"
 
 struct kind_row {
     uint16_t code;
@@ -145,6 +146,18 @@ static uint16_t concat_len(const xnode *l, const xnode *r)
     return (uint16_t)(a + b);
 }
 
+int arith_result_type(int l, int r)
+{
+    if (opt_given(OPT_FAITHFUL) && ((l == F_CPLX && r == F_DBL) || (l == F_DBL && r == F_CPLX)))
+        return F_DCPLX;
+    return l > r ? l : r;
+}
+
+static bool arith_kind(int kind)
+{
+    return kind == XN_ADD || kind == XN_MINUS || kind == XN_MUL || kind == XN_DIV || kind == XN_POWER;
+}
+
 xnode *bnode(int kind, xnode *l, xnode *r)
 {
     xnode *n = leaf(kind, 0);
@@ -154,7 +167,8 @@ xnode *bnode(int kind, xnode *l, xnode *r)
         n->type = l->type;
     } else if (l && r) {
         if ((l->xflags & XF_CONST) && (r->xflags & XF_CONST)) n->xflags |= XF_CONST;
-        n->type = l->type > r->type ? l->type : r->type;
+        n->type = arith_kind(kind) ? arith_result_type(l->type, r->type)
+                                   : l->type > r->type ? l->type : r->type;
         if (kind == XN_CONCAT) n->len = concat_len(l, r);
     } else if (l || r) {
         const xnode *o = l ? l : r;

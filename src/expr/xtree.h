@@ -165,6 +165,9 @@ xt_pool_usage xt_usage(bool routine_pool);   // for tests and the benchmark
 xnode *anode(symbol *s, xnode *subs);
 xnode *vnode(symbol *s);
 xnode *fnode(symbol *s, xnode *args);
+// The result type of an arithmetic operation: the larger operand type; under -FAITHFUL a COMPLEX
+// with a DOUBLE PRECISION operand gives DOUBLE COMPLEX, as gfortran computes it.
+int arith_result_type(int l, int r);
 xnode *bnode(int kind, xnode *l, xnode *r);
 xnode *lnode(int kind, int type, const void *p);
 xnode *unode(int kind, int type, xnode *operand);

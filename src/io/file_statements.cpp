@@ -30,7 +30,7 @@ void file_begin(const io_ctl &ctl)
 {
     ios = io_state{};
     io_begin_lines(Hold);
-    ios.catches = io_catches(ctl);
+    ios.catches = io_catch_call(ctl, false);
     io_open_braces();
 }
 

@@ -6,6 +6,7 @@
 #include "expr/chrexpr.h"
 #include "expr/xtree.h"
 #include "io/file_statements.h"
+#include "options/settings.h"
 #include "symbols/temps.h"
 
 static symbol *object_symbol(const xnode *v)
@@ -67,7 +68,10 @@ static void inquiry(const io_ctl &ctl, const io_spec *row, const xnode *v, bool 
         if (by_file) return assign_line(v, "!access(prep_fn(" + io_value(ctl.value(IOS_FILE)) + "), 0 )");
         io_catch();
         return assign_line(v, "inqu_existu(" + unit + ")");
-    case IOS_NAMED: io_catch(); return assign_line(v, "inqu_named(" + unit + ")");
+    case IOS_NAMED:
+        if (by_file && opt_given(OPT_FAITHFUL)) return assign_line(v, "1");  // a file has its name
+        io_catch();
+        return assign_line(v, "inqu_named(" + unit + ")");
     case IOS_OPENED: io_catch(); return assign_line(v, "inqu_opened(" + unit + ")");
     case IOS_RECL: return assign_line(v, "URECLW(" + unit + ")");
     case IOS_NEXTREC:
@@ -76,6 +80,10 @@ static void inquiry(const io_ctl &ctl, const io_spec *row, const xnode *v, bool 
         if (by_file) return;
         warn2("NUMBER inquiry normally used with FILE (not UNIT)");
         if (is_internal_unit(ctl.unit)) error("illegal NUMBER inquiry with internal unit");
+        if (opt_given(OPT_FAITHFUL)) {  // -1 for a unit not connected, as gfortran answers
+            io_catch();
+            return assign_line(v, "inqu_opened(" + unit + ") ? " + unit + " : -1");
+        }
         if (!sametree(v, ctl.unit)) assign_line(v, io_expr(ctl.unit));
         return;
     }

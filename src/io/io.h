@@ -97,7 +97,8 @@ struct io_state {
     bool offset = false;       // `_o` holds the running offset of a record buffer
     bool cformat = false;      // C-format mode (-IO=c, -IO=p) for this statement
     bool begun = false;        // the first call of the transfer was written
-    bool catches = false;      // ERR=, END= or IOSTAT=: IOCATCH() before the first library call
+    const char *catches = nullptr;  // ERR=, END= or IOSTAT=: the IOCATCH call written before the
+                                    // first library call
     bool caught = false;       // IOCATCH() has been written
 };
 extern io_state ios;
@@ -185,6 +186,9 @@ void io_transfer(const io_transfer_req &req);
 
 // ---- Status checks (io_status.cpp) --------------------------------------------------------------
 bool io_catches(const io_ctl &ctl);
+// The IOCATCH call of a statement that catches its conditions, or null: a transfer with ERR=
+// alone leaves an end of file to stop the program, with END= alone an error.
+const char *io_catch_call(const io_ctl &ctl, bool transfer);
 // After the transfer: IOSTAT=, ERR=, END= (`stream`: ERR also tests the stream); after a
 // list-directed READ the checks read scanlderr().
 void io_status(const io_ctl &ctl, const xnode *unit, bool stream, bool list_read);

@@ -74,7 +74,7 @@ void io_catch()
     if (!ios.catches || ios.caught) return;
     ios.caught = true;
     io_line(0);
-    io_puts("IOCATCH();");
+    io_puts(ios.catches);
 }
 
 // The body of an unbraced logical IF that writes several C statements gets braces.

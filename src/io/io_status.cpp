@@ -11,6 +11,14 @@ bool io_catches(const io_ctl &ctl)
     return ctl.has(IOS_ERR) || ctl.has(IOS_END) || ctl.has(IOS_IOSTAT);
 }
 
+const char *io_catch_call(const io_ctl &ctl, bool transfer)
+{
+    if (!io_catches(ctl)) return nullptr;
+    if (transfer && !ctl.has(IOS_IOSTAT) && !ctl.has(IOS_END)) return "IOCATCH_ERR();";
+    if (transfer && !ctl.has(IOS_IOSTAT) && !ctl.has(IOS_ERR)) return "IOCATCH_END();";
+    return "IOCATCH();";
+}
+
 // "if( condition )\tgoto L_label;" with the -S=o parenthesis style.
 static void jump_if(const std::string &condition, const xnode *label)
 {

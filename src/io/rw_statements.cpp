@@ -65,7 +65,7 @@ static void generate(const io_ctl &ctl, xnode *list, bool input, bool rewrite, o
 {
     ios = io_state{};
     io_begin_lines(ob);
-    ios.catches = io_catches(ctl);
+    ios.catches = io_catch_call(ctl, true);
     io_open_braces();
     if (xnode *group = group_of(ctl)) {
         io_close_line();

@@ -13,27 +13,45 @@
 #include "io/io_links.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
+#include "symbols/params.h"
 
-// What follows the keyword: nothing, an integer constant or a character constant.
+// What follows the keyword: nothing, an integer constant or a character constant, either
+// written or the value of a named constant.
 struct stop_code {
     int kind = 0;     // 0, TK_INT or TK_CHAR
-    std::string text; // the constant as written
+    std::string text; // the integer's digits, or the characters
 };
+
+// A named constant of type INTEGER or CHARACTER as the code it stands for.
+static stop_code named_code(const char *name)
+{
+    const symbol *s = lookup(name);
+    if (!s || s->cls != CL_PARAM) return {};
+    if (s->type >= F_INT1 && s->type <= F_INT8) return {TK_INT, std::to_string(param_int(s))};
+    const param_rec *r = (const param_rec *)s->obj;
+    if (s->type == F_CHAR && r && r->chars) return {TK_CHAR, r->chars};
+    return {};
+}
 
 static stop_code read_code()
 {
     char text[TOKEN_BUF_SIZE];
     int c = next_token(text);
-    if (c == TK_INT || c == TK_CHAR) return {c, text};
+    if (c == TK_INT) return {c, text};
+    if (c == TK_CHAR) return {c, prepfstr(false, text)};
+    if (c == TK_NAME) {
+        stop_code named = named_code(text);
+        if (named.kind) return named;
+    }
     push_token(c, text);
     return {};
 }
 
-// A character constant as a C string literal.
-static std::string c_string(const std::string &fortran)
+// The characters of a character code as a C string literal.
+static std::string c_string(const std::string &chars)
 {
     ob_reset(Tempio);
-    gen_cstring(prepfstr(false, fortran.c_str()).c_str(), 0, Tempio);
+    gen_cstring(chars.c_str(), 0, Tempio);
     return ob_text(Tempio);
 }
 

@@ -66,7 +66,7 @@ static const err_row rows[] = {
      "Fortran runtime error: Cannot match namelist object name NOSUCH"},
     {"", direct_missing, 5002,
      "(unit = 11, file = 'errors_test.dat', record = 3)\nFortran runtime error: Non-existing record number 3"},
-    {"", direct_long, 5015, "(unit = 11, file = 'errors_test.dat', record = 1)\nFortran runtime error: End of record"},
+    {"", direct_long, -2, "(unit = 11, file = 'errors_test.dat', record = 1)\nFortran runtime error: End of record"},
     {"", direct_unf_long, 5015, "Fortran runtime error: Write exceeds length of DIRECT access record"},
     {"", unf_marker, 5017, "(unit = 12, file = 'errors_test.bin')\nFortran runtime error: Unformatted file structure has been corrupted"},
     {"", open_missing, 2, "Fortran runtime error: Cannot open file 'no/such/dir/file': No such file or directory"},

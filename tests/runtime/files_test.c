@@ -206,7 +206,7 @@ static void direct_access(void)
     IOCATCH();
     dwritef(33, 1L, "(A)", "%s \n", "abcdefgh");
     fseek_wrt(UFP(33), UOS(33, 1L), URECL(33), UBUF(33));
-    CHECK_LONG(UERR(33), 5015, "formatted record longer than RECL, after the record's write");
+    CHECK_LONG(UERR(33), -2, "formatted record longer than RECL, after the record's write");
     dwritef(33, 1L, "(A)", "%s \n", "abcd");
     fseek_wrt(UFP(33), UOS(33, 1L), URECL(33), UBUF(33));
     dreadf(33, 2L, "(A)", "%C ", s, 10);

@@ -26,7 +26,7 @@ void i( char *f, int f_L )
 	Iwrt_seqbeg(f,f_L,"(f8.2)");
 	wrtfmt( INTERNAL_UNIT, "%g \n", x );
 	sscanld( s, "%ld %f ", &n, &x );
-	IOCATCH();
+	IOCATCH_END();
 	Ird_seqbeg(s+2,5,"(i5)");
 	readfmt( INTERNAL_UNIT, "%ld ", &n );
 	if( UEOF(INTERNAL_UNIT) )	goto L_10;

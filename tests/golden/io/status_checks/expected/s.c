@@ -25,10 +25,10 @@ main( int argc, char *argv[] )
 	ios = scanlderr();
 	if( scanlderr() > 0 ) goto L_20;
 	if( scanlderr() < 0 ) goto L_10;
-	IOCATCH();
+	IOCATCH_END();
 	readf( 5, "(i5)", "%ld ", &n );
 	if( UFP(5) && feof(UFP(5)) )	goto L_10;
-	IOCATCH();
+	IOCATCH_ERR();
 	writef( 6, "(i5)", "%ld \n", n );
 	if( UERR(6) > 0 || (UFP(6) && ferror(UFP(6))) )	goto L_20;
 	fprintf( UFPw(6), "%ld \n", n );

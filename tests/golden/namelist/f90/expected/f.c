@@ -22,7 +22,7 @@ void f90nl( long *u )
 
 	if( *u > 0 )
 		{
-		IOCATCH();
+		IOCATCH_ERR();
 		wrt90namelist( *u, "out", out, sizeof(out)/sizeof(NAMELIST) );
 		if( UERR(*u) > 0 || (UFP(*u) && ferror(UFP(*u))) )	goto L_10;
 		}
