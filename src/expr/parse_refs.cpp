@@ -149,8 +149,8 @@ static bool conversion_intrinsic(const symbol *s)
 
 static bool is_name_without_args(const xnode *e)
 {
-    return e && (e->code == XN_FUNC || e->code == XN_INTRIN || e->code == XN_SFUNC) &&
-           (!e->right || e->right->code == XN_NOARGS);
+    if (e && e->code == XN_SFUNC) return !e->right || (e->right->code == XN_NOARGS && !xn_has(e->right, XF_PARENS));
+    return xn_proc_name(e);
 }
 
 // %VAL(...), %REF(...), %DESCR(...) with -FXV=%: the pass kind, 0 when none is written.
@@ -304,9 +304,11 @@ static xnode *one_argument(arg_context &ac)
 }
 
 // An intrinsic's call decides for itself whether it may have none (intr_call).
-static xnode *no_arguments()
+static xnode *no_arguments(bool parens)
 {
-    return lnode(XN_NOARGS, 0, nullptr);
+    xnode *n = lnode(XN_NOARGS, 0, nullptr);
+    if (parens) n->xflags |= XF_PARENS;
+    return n;
 }
 
 xnode *parse_args(symbol *s)
@@ -315,11 +317,11 @@ xnode *parse_args(symbol *s)
     if (!accept('(')) {
         if (s && s->cls == CL_PROC && s->type != F_SUBR) warn1("missing arguments");
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments();
+        return no_arguments(false);
     }
     if (accept(')')) {
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments();
+        return no_arguments(true);
     }
     bool elemental_ok = xparse.elemental_ok;
     xparse.elemental_ok = elemental_ok && s && s->cls == CL_PROC;
