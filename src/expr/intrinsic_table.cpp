@@ -267,8 +267,14 @@ constexpr intr_row complex16_rows[] = {
     {"log", "cdlog", "clog", C16, C16, 1, CALL},
     {"sin", "cdsin", "csin", C16, C16, 1, CALL},
     {"cos", "cdcos", "ccos", C16, C16, 1, CALL},
+    {NO, "zabs", "cabs", R8, C16, 1, CALL},
+    {NO, "zsqrt", "csqrt", C16, C16, 1, CALL},
+    {NO, "zexp", "cexp", C16, C16, 1, CALL},
+    {NO, "zlog", "clog", C16, C16, 1, CALL},
+    {NO, "zsin", "csin", C16, C16, 1, CALL},
+    {NO, "zcos", "ccos", C16, C16, 1, CALL},
 };
-static_assert(std::size(complex16_rows) == 18);
+static_assert(std::size(complex16_rows) == 24);
 
 constexpr intr_row real16_rows[] = {
     {"real", "snglq", "(float)", R4, R16, 1, IL},
