@@ -276,6 +276,12 @@ constexpr intr_row complex16_rows[] = {
 };
 static_assert(std::size(complex16_rows) == 24);
 
+// -FX=o with -FX=z: REAL of a COMPLEX*16 value keeps its precision, as gfortran gives it (it is
+// registered after the COMPLEX*16 rows, so the generic finds it first).
+constexpr intr_row gfortran_complex16_rows[] = {
+    {"real", NO, "ctof", R8, C16, 1, IL},
+};
+
 constexpr intr_row real16_rows[] = {
     {"real", "snglq", "(float)", R4, R16, 1, IL},
     {"dble", "dbleq", "(double)", R8, R16, 1, IL},
@@ -401,7 +407,7 @@ char intr_gated_option(const char *name)
     return 0;
 }
 
-int intr_sections(intr_section out[6])
+int intr_sections(intr_section out[INTR_MAX_SECTIONS])
 {
     bool int2 = opts.default_int_bytes == 2;
     int n = 0;
@@ -410,6 +416,7 @@ int intr_sections(intr_section out[6])
     out[n++] = section(inquiry_rows, true);
     if (opt_on(OPT_FX, 'm')) out[n++] = int2 ? section(milspec2_rows) : section(milspec4_rows);
     if (opt_on(OPT_FX, 'z')) out[n++] = section(complex16_rows);
+    if (opt_on(OPT_FX, 'z') && opt_on(OPT_FX, 'o')) out[n++] = section(gfortran_complex16_rows);
     if (opt_on(OPT_FX, 'q')) out[n++] = section(real16_rows);
     return n;
 }

@@ -56,8 +56,8 @@ intrinsics in PARAMETER, IMPLICIT NONE, DO WHILE, END DO, INCLUDE and the bit in
 NAMELIST, INTEGER*2, REAL*8 and other lengths, initial values in type statements, more than 39
 continuation lines, .XOR., COMPLEX*16 and DOUBLE COMPLEX, strings in double quotes; and
 gfortran's typing (-FX=o): a PARAMETER constant of the type its name has, declared or implicit
-(PARAMETER (PI = 3.14159D0) makes a REAL PI), and REAL with DOUBLE PRECISION arguments in MAX,
-MIN, MOD and DIM.
+(PARAMETER (PI = 3.14159D0) makes a REAL PI), REAL with DOUBLE PRECISION arguments in MAX,
+MIN, MOD and DIM, and REAL of a COMPLEX*16 value in DOUBLE PRECISION.
 .TP
 .B \-FXV=%s
 %VAL, %REF and %LOC in argument lists, and SIZEOF.
