@@ -105,7 +105,8 @@ int kv_arithif(longdbl e);
 void f_badgoto(Int_4 value);
 
 /* DO trip count MAX(INT((limit - start + incr) / incr), 0), worked out in the arithmetic of
- * the loop variable v (which holds start); every argument is evaluated once. */
+ * the loop variable v (which holds start; a real loop counts INT((limit - start) / incr) + 1, as
+ * gfortran does); every argument is evaluated once. */
 /* clang-format off */
 #define DOCNT(v, l, d) \
     _Generic((v), float: kv_docntf, double: kv_docntd, longdbl: kv_docntq, default: kv_docnti)( \

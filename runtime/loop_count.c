@@ -1,6 +1,6 @@
 /* runtime/loop_count.c - DO trip counts, MAX(INT((limit - start + incr) / incr), 0), in the
- * arithmetic of the loop variable (DOCNT). A zero increment runs no trip; a count beyond
- * INTEGER*4 stops at its largest value. */
+ * arithmetic of the loop variable (DOCNT); real loops as gfortran rounds them. A zero increment
+ * runs no trip; a count beyond INTEGER*4 stops at its largest value. */
 #include "kvrt.h"
 
 #include <limits.h>
@@ -22,25 +22,26 @@ Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
     return n > INT_MAX ? INT_MAX : (Int_4)n;
 }
 
-/* Trip count from a real quotient: a NaN, negative or zero quotient runs no trip. */
-static Int_4 real_count(longdbl q) {
-    if (!(q > 0)) return 0;
-    return q >= (longdbl)INT_MAX ? INT_MAX : (Int_4)q;
+/* Trip count of a real loop as gfortran counts it: (limit - start) / incr truncated, plus one,
+ * when the loop runs at all. The quotient comes out below the FORTRAN 77 one,
+ * (limit - start + incr) / incr, where the extra rounding of the sum would carry it over a whole
+ * number (DO X = 0.1, 1.0, 0.3 runs three times, not four). A zero increment or a NaN runs no
+ * trip. */
+static Int_4 real_count(int runs, longdbl q) {
+    if (!runs || !(q >= 0)) return 0;
+    return q >= (longdbl)(INT_MAX - 1) ? INT_MAX : (Int_4)q + 1;
 }
 
 Int_4 kv_docntf(float start, float limit, float incr) {
-    if (incr == 0) return 0;
-    float q = (limit - start + incr) / incr;
-    return real_count(q);
+    float q = (limit - start) / incr;
+    return real_count(incr > 0 ? limit >= start : incr < 0 && limit <= start, q);
 }
 
 Int_4 kv_docntd(double start, double limit, double incr) {
-    if (incr == 0) return 0;
-    double q = (limit - start + incr) / incr;
-    return real_count(q);
+    double q = (limit - start) / incr;
+    return real_count(incr > 0 ? limit >= start : incr < 0 && limit <= start, q);
 }
 
 Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr) {
-    if (incr == 0) return 0;
-    return real_count((limit - start + incr) / incr);
+    return real_count(incr > 0 ? limit >= start : incr < 0 && limit <= start, (limit - start) / incr);
 }

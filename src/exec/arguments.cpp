@@ -16,11 +16,6 @@
 // -S=s, and -S=j inside subscripts: no blanks inside the parentheses and after the commas.
 static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
 
-static bool name_without_args(const xnode *e) {
-    return (e->code == XN_FUNC || e->code == XN_INTRIN) &&
-           (!e->right || e->right->code == XN_NOARGS);
-}
-
 // A procedure passed as an argument: a function's C name, an intrinsic's wrapper name (sinf_).
 static void procedure_name(const xnode *e, outbuf *ob) {
     if (e->code == XN_INTRIN)
@@ -56,7 +51,7 @@ void gen_byref(const xnode *e, outbuf *ob) {
         ob_putc('&', ob);
         return genexpr(e, 0, ob);
     default:
-        if (name_without_args(e)) return procedure_name(e, ob);
+        if (xn_proc_name(e)) return procedure_name(e, ob);
         through_temp(e, ob);
     }
 }
@@ -64,7 +59,7 @@ void gen_byref(const xnode *e, outbuf *ob) {
 // CHARACTER data: its address and, unless %REF was written, its length; so one argument
 // becomes two C arguments.
 static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
-    if (name_without_args(e)) return procedure_name(e, ob);
+    if (xn_proc_name(e)) return procedure_name(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
     // A numeric dummy shares the CHARACTER data's storage: its address, no length.
     bool numeric = cell->type != F_CHAR && cell->code != XN_ARGSTR;

@@ -1,4 +1,4 @@
-// src/expr/gen_power.cpp - exponentiation: cfpowf/cpow for COMPLEX results, SQ and CUBE for
+// src/expr/gen_power.cpp - exponentiation: cfpowf/cfpow for COMPLEX results, SQ and CUBE for
 // small constant powers (-OP=m), and the run-time calls sipow, ipow, powi and pow.
 #include "diag/diag.h"
 #include "expr/expr_links.h"
@@ -8,21 +8,21 @@
 
 static bool narrow_int(int type) { return type == F_INT1 || type == F_INT2 || type == F_LOG1 || type == F_LOG2; }
 
-// Z**N with a COMPLEX result: cfpowf(z,(double)n), cpow(z,w).
+// Z**N with a COMPLEX result: cfpowf(z,(double)n), an integer power by repeated products; a
+// REAL or COMPLEX exponent through the complex power, cpow(z,w), even when its value is integral
+// (Z**2.0 is not Z*Z in the last bit).
 static void gen_complex_power(const xnode *n, outbuf *ob)
 {
     const xnode *exp = n->right;
-    bool complex_exp = typ_is_cplx(exp->type);
+    bool complex_exp = !typ_is_int(exp->type);
     ob_puts(cplx_prefix(n->type), ob);
     ob_puts(complex_exp ? "pow(" : "powf(", ob);
     gen_to_complex(n->left, n->type, ob);
     ob_putc(',', ob);
     if (complex_exp)
         gen_to_complex(exp, n->type, ob);
-    else if (typ_is_int(exp->type))
-        gen_conv(F_DBL, exp, ob);
     else
-        genexpr(exp, 1, ob);
+        gen_conv(F_DBL, exp, ob);
     ob_putc(')', ob);
 }
 

@@ -71,7 +71,8 @@ struct intr_section {
 
 // ---- The built-in sections (intrinsic_table.cpp) -------------------------------------------------
 // The sections the options choose, in the order they are registered; returns their count.
-int intr_sections(intr_section out[6]);
+constexpr int INTR_MAX_SECTIONS = 7;
+int intr_sections(intr_section out[INTR_MAX_SECTIONS]);
 
 // ---- Intrinsic subroutines (intrinsic_subroutines.cpp) ---------------------------------------
 struct intr_subroutine {

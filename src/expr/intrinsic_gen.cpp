@@ -34,6 +34,16 @@ const char *intr_cname(const xnode *n)
 
 static bool casts(const intr_specific *f) { return f->cname && f->cname[0] == '('; }
 
+// The table writes INTEGER*4 in the forms of C's long: the cast "(long)" and labs(), whose long
+// result under LP64 would keep the magnitude of -2147483648 that INTEGER*4 cannot hold.
+static const char *int4_text(const char *cname)
+{
+    static const struct { const char *table, *lp64; } forms[] = {{"(long)", "(Int_4)"}, {"labs", "abs"}};
+    for (const auto &f : forms)
+        if (strcmp(cname, f.table) == 0) return typ_lp64() ? f.lp64 : f.table;
+    return cname;
+}
+
 void outintrns(const xnode *n, outbuf *ob)
 {
     const intr_specific *f = n->spf;
@@ -46,9 +56,8 @@ void outintrns(const xnode *n, outbuf *ob)
         ob_putc('v', ob);
         args = args->right;
     }
-    // the table's INTEGER*4 conversions are written "(long)"
-    bool int4_cast = f->cname && strcmp(f->cname, "(long)") == 0;
-    ob_puts(int4_cast ? typ_int4_cast() : f->cname ? f->cname : f->name, ob);
+    // Passed as an argument, the wrapper keeps the table's name (labs_).
+    ob_puts(!f->cname ? f->name : args || f->nargs == 0 ? int4_text(f->cname) : f->cname, ob);
     bool single = f->atype == F_REAL;
     bool suffixed = opt_on(OPT_CT, 'f') && !f->inln && single && !casts(f);
     if (suffixed) ob_putc('f', ob);

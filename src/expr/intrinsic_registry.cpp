@@ -159,7 +159,7 @@ static std::set<std::string> yielded_generics(const intr_section &sec)
 
 void intr_init()
 {
-    intr_section sections[6];
+    intr_section sections[INTR_MAX_SECTIONS];
     int n = intr_sections(sections);
     bool ok = true;
     for (int i = 0; i < n; i++) {

@@ -62,8 +62,8 @@ constexpr intr_row common_rows[] = {
     {NO, "lgt", NO, L2, CH, 2, IL},
     {NO, "lle", NO, L2, CH, 2, IL},
     {NO, "llt", NO, L2, CH, 2, IL},
-    {NO, "aimag", NO, R4, C8, 1, CALL},
-    {NO, "conjg", NO, C8, C8, 1, CALL},
+    {"aimag", "aimag", NO, R4, C8, 1, CALL},
+    {"conjg", "conjg", NO, C8, C8, 1, CALL},
     {"sqrt", "sqrt", NO, R4, R4, 1, CALL},
     {"sqrt", "dsqrt", "sqrt", R8, R8, 1, CALL},
     {"sqrt", "csqrt", "cfsqrt", C8, C8, 1, CALL},
@@ -260,15 +260,27 @@ constexpr intr_row complex16_rows[] = {
     {"dcmplx", NO, "", C16, C16, 1, IL},
     {NO, "dreal", "ctof", R8, C16, 1, IL},
     {"abs", "cdabs", "cabs", R8, C16, 1, CALL},
-    {NO, "dimag", NO, R8, C16, 1, CALL},
-    {NO, "dconjg", NO, C16, C16, 1, CALL},
+    {"aimag", "dimag", NO, R8, C16, 1, CALL},
+    {"conjg", "dconjg", NO, C16, C16, 1, CALL},
     {"sqrt", "cdsqrt", "csqrt", C16, C16, 1, CALL},
     {"exp", "cdexp", "cexp", C16, C16, 1, CALL},
     {"log", "cdlog", "clog", C16, C16, 1, CALL},
     {"sin", "cdsin", "csin", C16, C16, 1, CALL},
     {"cos", "cdcos", "ccos", C16, C16, 1, CALL},
+    {NO, "zabs", "cabs", R8, C16, 1, CALL},
+    {NO, "zsqrt", "csqrt", C16, C16, 1, CALL},
+    {NO, "zexp", "cexp", C16, C16, 1, CALL},
+    {NO, "zlog", "clog", C16, C16, 1, CALL},
+    {NO, "zsin", "csin", C16, C16, 1, CALL},
+    {NO, "zcos", "ccos", C16, C16, 1, CALL},
 };
-static_assert(std::size(complex16_rows) == 18);
+static_assert(std::size(complex16_rows) == 24);
+
+// -FX=o with -FX=z: REAL of a COMPLEX*16 value keeps its precision, as gfortran gives it (it is
+// registered after the COMPLEX*16 rows, so the generic finds it first).
+constexpr intr_row gfortran_complex16_rows[] = {
+    {"real", NO, "ctof", R8, C16, 1, IL},
+};
 
 constexpr intr_row real16_rows[] = {
     {"real", "snglq", "(float)", R4, R16, 1, IL},
@@ -355,6 +367,10 @@ constexpr intr_row inquiry_rows[] = {
     {"besy0", "dbesy0", "y0", R8, R8, 1, IL},
     {"besy1", "besy1", "y1", R4, R4, 1, IL},
     {"besy1", "dbesy1", "y1", R8, R8, 1, IL},
+    {"gamma", "gamma", "tgammaf", R4, R4, 1, IL},
+    {"gamma", "dgamma", "tgamma", R8, R8, 1, IL},
+    {"lgamma", "algama", "lgammaf", R4, R4, 1, IL},
+    {"lgamma", "dlgama", "lgamma", R8, R8, 1, IL},
     {NO, "second", "kv_second", R4, I4, N0, IL},
     {NO, "iargc", "kv_iargc", I4, I4, N0, IL},
     {NO, "time", "kv_time", I4, I4, N0, IL},
@@ -406,7 +422,7 @@ char intr_gated_option(const char *name)
     return 0;
 }
 
-int intr_sections(intr_section out[6])
+int intr_sections(intr_section out[INTR_MAX_SECTIONS])
 {
     bool int2 = opts.default_int_bytes == 2;
     int n = 0;
@@ -415,6 +431,7 @@ int intr_sections(intr_section out[6])
     out[n++] = section(inquiry_rows, true);
     if (opt_on(OPT_FX, 'm')) out[n++] = int2 ? section(milspec2_rows) : section(milspec4_rows);
     if (opt_on(OPT_FX, 'z')) out[n++] = section(complex16_rows);
+    if (opt_on(OPT_FX, 'z') && opt_on(OPT_FX, 'o')) out[n++] = section(gfortran_complex16_rows);
     if (opt_on(OPT_FX, 'q')) out[n++] = section(real16_rows);
     return n;
 }

@@ -179,6 +179,18 @@ static xnode *signed_term()
     return unode(XN_MINUS, term->type, term);
 }
 
+// An arithmetic operation. COMPLEX with DOUBLE PRECISION is done in COMPLEX*16 when that type
+// is known (-FX=z), as gfortran does, rather than in the COMPLEX of the higher type code.
+static xnode *arith_node(int kind, xnode *left, xnode *right)
+{
+    bool mixed = (left->type == F_CPLX && right->type == F_DBL) || (left->type == F_DBL && right->type == F_CPLX);
+    if (mixed && opt_on(OPT_FX, 'z')) {
+        xnode *&z = left->type == F_CPLX ? left : right;
+        z = unode(XN_CAST, F_DCPLX, z);
+    }
+    return bnode(kind, left, right);
+}
+
 xnode *parse_arith()
 {
     xnode *left = signed_term();
@@ -189,7 +201,7 @@ xnode *parse_arith()
         skip_token();
         xnode *right = parse_term();
         if (!arith_operand(right)) error("illegal term");
-        left = bnode(op == '+' ? XN_ADD : XN_MINUS, left, right);
+        left = arith_node(op == '+' ? XN_ADD : XN_MINUS, left, right);
     }
 }
 
@@ -203,7 +215,7 @@ static xnode *parse_term()
         skip_token();
         xnode *right = parse_factor();
         if (!arith_operand(right)) error("illegal factor");
-        left = bnode(op == '*' ? XN_MUL : XN_DIV, left, right);
+        left = arith_node(op == '*' ? XN_MUL : XN_DIV, left, right);
     }
 }
 
@@ -235,7 +247,7 @@ static xnode *parse_factor()
     skip_token();
     xnode *right = parse_factor();
     if (!arith_operand(right)) error("illegal exponential operand");
-    xnode *n = bnode(XN_POWER, left, right);
+    xnode *n = arith_node(XN_POWER, left, right);
     if (!xlink.in_executable() && (n->xflags & XF_CONST) && foldable(n)) n = fold_const(n);
     return n;
 }

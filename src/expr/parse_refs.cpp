@@ -150,8 +150,8 @@ static bool conversion_intrinsic(const symbol *s)
 
 static bool is_name_without_args(const xnode *e)
 {
-    return e && (e->code == XN_FUNC || e->code == XN_INTRIN || e->code == XN_SFUNC) &&
-           (!e->right || e->right->code == XN_NOARGS);
+    if (e && e->code == XN_SFUNC) return !e->right || (e->right->code == XN_NOARGS && !xn_has(e->right, XF_PARENS));
+    return xn_proc_name(e);
 }
 
 // %VAL(...), %REF(...), %DESCR(...) with -FXV=%: the pass kind, 0 when none is written.
@@ -174,6 +174,20 @@ static int percent_form(bool &closing)
     if (kind && !accept('(')) error("illegal argument expr");
     closing = kind != 0;
     return kind;
+}
+
+static bool real_kind(int type) { return type == F_REAL || type == F_DBL; }
+
+// -FX=o: MAX, MIN, MOD and DIM (and AMAX1, DMAX1, AMIN1, DMIN1) take REAL and DOUBLE PRECISION
+// arguments together, as gfortran does: the generics compute in DOUBLE PRECISION, a specific in
+// its own type.
+static bool mixes_real_kinds(const symbol *callee)
+{
+    static const char *const names[] = {"max_", "min_", "max", "min", "mod", "dim", "amax1", "dmax1", "amin1", "dmin1"};
+    if (!opt_on(OPT_FX, 'o')) return false;
+    for (const char *n : names)
+        if (strcmp(callee->name, n) == 0) return true;
+    return false;
 }
 
 // An intrinsic's argument: CHARACTER forms, the promoted type, one type for all arguments.
@@ -199,15 +213,20 @@ static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
         }
     }
     type = promoted_type(e->type);
+    bool mixed_reals = mixes_real_kinds(ac.callee);
+    if (mixed_reals && ac.callee->type != F_GENERIC && real_kind(type) && type != xlink.intrinsic_argtype(ac.callee)) {
+        type = xlink.intrinsic_argtype(ac.callee);   // AMAX1(X, D): D rounded to REAL
+        e = unode(XN_CAST, type, e);
+    }
     if (!ac.first_cell) {
         ac.first_type = type;
         return;
     }
     if (type == ac.first_type) return;
-    bool generic = loose_typing() && ac.callee->type == F_GENERIC;
+    bool generic = (loose_typing() || mixed_reals) && ac.callee->type == F_GENERIC;
     auto pair = [&](int a, int b) { return (type == a && ac.first_type == b) || (type == b && ac.first_type == a); };
     if (generic && pair(F_REAL, F_DBL)) {
-        warn2("intrinsic args differ - REAL*4 vs. *8");
+        if (!mixed_reals) warn2("intrinsic args differ - REAL*4 vs. *8");
         type = ac.first_type = ac.first_cell->type = F_DBL;
     } else if (generic && pair(F_INT2, F_INT4)) {
         warn2("intrinsic args differ - INTEGER*2 vs. *4");
@@ -309,9 +328,11 @@ static xnode *one_argument(arg_context &ac)
 }
 
 // An intrinsic's call decides for itself whether it may have none (intr_call).
-static xnode *no_arguments()
+static xnode *no_arguments(bool parens)
 {
-    return lnode(XN_NOARGS, 0, nullptr);
+    xnode *n = lnode(XN_NOARGS, 0, nullptr);
+    if (parens) n->xflags |= XF_PARENS;
+    return n;
 }
 
 xnode *parse_args(symbol *s)
@@ -320,11 +341,11 @@ xnode *parse_args(symbol *s)
     if (!accept('(')) {
         if (s && s->cls == CL_PROC && s->type != F_SUBR) warn1("missing arguments");
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments();
+        return no_arguments(false);
     }
     if (accept(')')) {
         if (s && s->cls == CL_PROC) xlink.proto_count(s, 0);
-        return no_arguments();
+        return no_arguments(true);
     }
     bool elemental_ok = xparse.elemental_ok;
     xparse.elemental_ok = elemental_ok && s && s->cls == CL_PROC;

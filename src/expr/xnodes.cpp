@@ -48,6 +48,12 @@ const char *xn_name(int code)
 
 bool xn_relational(int code) { return code >= XN_LT && code <= XN_GE; }
 
+bool xn_proc_name(const xnode *n)
+{
+    if (!n || (n->code != XN_FUNC && n->code != XN_INTRIN)) return false;
+    return !n->right || (n->right->code == XN_NOARGS && !xn_has(n->right, XF_PARENS));
+}
+
 bool xn_binary(const xnode *n)
 {
     if (!n) return false;

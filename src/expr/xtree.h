@@ -122,6 +122,7 @@ enum : uint32_t {
     XF_WHOLE = 0x2,     // array name without subscripts
     XF_CONST = 0x4,     // constant expression (literals and named constants only)
     XF_OWNTEXT = 0x8,   // left is a text copied for this node, freed with its pool
+    XF_PARENS = 0x10,   // an XN_NOARGS written as "()": a call, not the procedure's name
 };
 
 // ---- The node -------------------------------------------------------------------------------
@@ -146,6 +147,7 @@ bool xn_unary_skip(const xnode *n);    // () , unary -, ~, .NOT., XN_TOCHAR, XN_
 bool xn_literal(int code);             // literal constant leaf kinds
 bool xn_constleaf(int code);           // kinds that carry XF_CONST from creation
 bool xn_relational(int code);          // 371..376
+bool xn_proc_name(const xnode *n);     // a function or intrinsic name written without "(": the procedure
 bool xn_digit(int code);               // 48..57
 char xn_link(int code);                // what `left` holds: 'S', 'N', 'T' or '-'
 const char *xn_name(int code);         // debug name of a kind ("?" when unknown)

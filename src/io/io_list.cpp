@@ -33,7 +33,7 @@ static bool stray_name(const xnode *t, bool input)
     case XN_VAR: case XN_ARRAY: return false;
     case XN_PARAM: return input;
     case XN_SFUNC: case XN_FUNC: case XN_STRUCTCON: case XN_INTRIN:
-        return t->right && t->right->code == XN_NOARGS;
+        return t->right && t->right->code == XN_NOARGS && !xn_has(t->right, XF_PARENS);
     default: return false;
     }
 }

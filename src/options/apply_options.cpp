@@ -23,7 +23,7 @@ static constexpr letter_set letter_sets[] = {
     {OPT_COM, "efgilmnpuvx"},
     {OPT_CT, "acdefilmnprstuy4_"},
     {OPT_DO, "47cikrt"},
-    {OPT_FX, "2689abcdefgijklmnpqrstuwxyz\"$"},
+    {OPT_FX, "2689abcdefgijklmnopqrstuwxyz\"$"},
     {OPT_FXM, "$a"},
     {OPT_FXS, "ap"},
     {OPT_FXV, "adefhmnorsuv%\""},
@@ -42,7 +42,7 @@ static constexpr letter_set letter_sets[] = {
 // vendor extensions nearly every code base uses; STOP and PAUSE on standard error with the STOP
 // code as exit status. ~FAITHFUL takes the profile back; letters given otherwise stay on.
 static constexpr letter_set faithful_letters[] = {
-    {OPT_CT, "cfs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnstuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
+    {OPT_CT, "cfs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnostuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
 };
 
 // Letters that exclude others, tried in this order: -COM=xl leaves l, -S=bn leaves b.

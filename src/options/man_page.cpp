@@ -50,11 +50,14 @@ The trip count is fixed when the loop starts: a limit changed inside the loop do
 .B \-CT=c
 C that compiles without warnings: int main, braced tables, prototyped ENTRY bodies.
 .TP
-.B \-FX=bfmnstuxz\(dq
+.B \-FX=bfmnostuxz\(dq
 The extensions nearly every code base uses and gfortran accepts without asking: BYTE,
 intrinsics in PARAMETER, IMPLICIT NONE, DO WHILE, END DO, INCLUDE and the bit intrinsics,
 NAMELIST, INTEGER*2, REAL*8 and other lengths, initial values in type statements, more than 39
-continuation lines, .XOR., COMPLEX*16 and DOUBLE COMPLEX, strings in double quotes.
+continuation lines, .XOR., COMPLEX*16 and DOUBLE COMPLEX, strings in double quotes; and
+gfortran's typing (-FX=o): a PARAMETER constant of the type its name has, declared or implicit
+(PARAMETER (PI = 3.14159D0) makes a REAL PI), REAL with DOUBLE PRECISION arguments in MAX,
+MIN, MOD and DIM, and REAL of a COMPLEX*16 value in DOUBLE PRECISION.
 .TP
 .B \-FXV=%s
 %VAL, %REF and %LOC in argument lists, and SIZEOF.

@@ -24,16 +24,11 @@ xnode *&cell_expr(xnode *cell)
     return cell->left && cell->left->code == XN_COMMENT ? cell->left->right : cell->left;
 }
 
-bool name_without_args(const xnode *e)
-{
-    return (e->code == XN_FUNC || e->code == XN_INTRIN) && (!e->right || e->right->code == XN_NOARGS);
-}
-
 arg_form form_of(const xnode *e)
 {
     if (!e) return FM_NONE;
     if (e->code == XN_ALTRET) return FM_ALTRET;
-    if (name_without_args(e)) return FM_PROC;
+    if (xn_proc_name(e)) return FM_PROC;
     if (e->type == F_RECORD) return FM_RECORD;
     if (e->type == F_CHAR) return FM_CHAR;
     if (e->code == XN_ARRAY && xn_has(e, XF_WHOLE)) return FM_ARRAY;

@@ -86,8 +86,7 @@ static void include_check(comblk &b)
 
 int comlookup(const char *label)
 {
-    std::string name = label;
-    if (clashes_with_c_library(label)) name += '_';   // the block's storage is a C global
+    std::string name = unclashed_name(label);   // the block's storage is a C global
     bool truncated = name.size() > COMMON_LABEL_MAX;
     if (truncated) name.resize(COMMON_LABEL_MAX);
     int i = 1;

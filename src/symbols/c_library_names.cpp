@@ -1,12 +1,12 @@
 // src/symbols/c_library_names.cpp - the table of C library names a global FORTRAN name must avoid.
 #include "symbols/c_library_names.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
 // Functions and objects of the headers the generated C includes (ISO C and the POSIX and BSD
-// names glibc adds by default), and every global name of the run-time library. FORTRAN
-// keywords and intrinsic names are absent: they never reach C as procedures of this spelling.
+// names glibc adds by default), and every global name of the run-time library.
 static const std::unordered_set<std::string_view> c_library_names = {
     // stdio.h
     "remove", "rename", "tmpfile", "tmpnam", "fclose", "fflush", "fopen", "freopen", "setbuf",
@@ -40,6 +40,10 @@ static const std::unordered_set<std::string_view> c_library_names = {
     "nearbyint", "nextafter", "nexttoward", "pow", "remainder", "remquo", "rint", "round",
     "scalbln", "scalbn", "tgamma", "trunc", "fabs", "gamma", "j0", "j1", "jn", "y0", "y1", "yn",
     "finite", "drem", "significand", "isinf", "isnan", "signgam", "scalb",
+    // math.h functions spelled like FORTRAN intrinsics: a procedure of the program takes the
+    // name only when declared EXTERNAL
+    "sqrt", "exp", "log", "log10", "sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh",
+    "cosh", "tanh", "sqrtf", "expf", "logf", "sinf", "cosf", "tanf",
     // the run-time library: every global name libkvrt.a defines (nm -g --defined-only)
     "Ird_aseqbeg", "Ird_seqbeg", "Iwrt_aseqbeg", "Iwrt_seqbeg", "STR1", "_spec_fp", "acos_",
     "acosf_", "aimag", "aimag_", "altkey", "asin_", "asinf_", "atan2_", "atan2f_", "atan_",
@@ -97,6 +101,11 @@ static const std::unordered_set<std::string_view> c_library_names = {
     "tan_", "tanf_", "tanh_", "tanhf_", "trunc_", "truncf_", "unit_s", "vcpyncat", "vfmax",
     "vfmaxi", "vfmaxs", "vfmin", "vfmini", "vfmins", "vmax", "vmaxfi", "vmaxfs", "vmin", "vminfi",
     "vminfs", "vopen_unit", "vsmax", "vsmin", "writef", "wrt90namelist", "wrtfmt", "wrtnamelist",
+    "kv_cpu_time", "kv_cpu_time8", "kv_date_and_time", "kv_direct_put", "kv_exit", "kv_flush",
+    "kv_getarg", "kv_getenv", "kv_iargc", "kv_irand", "kv_len_trim", "kv_mvbits", "kv_pause",
+    "kv_rand", "kv_rec_out", "kv_report", "kv_second", "kv_srand", "kv_stop", "kv_store_text",
+    "kv_system", "kv_system_clock", "kv_time", "ldwc16", "ldwc8", "ldwchr", "ldwend", "ldwint",
+    "ldwlog", "ldwreal", "ldwrite",
     // macros of the run-time headers
     "cabs", "ccos", "cexp", "clog", "cpow", "cpowf", "csin", "csqrt", "globalref", "iand", "ieor", "ior", "strlcpy",
 };
@@ -140,4 +149,10 @@ static const std::unordered_set<std::string_view> c_header_macros = {
 bool clashes_with_c_macro(const std::string &upper)
 {
     return c_header_macros.count(upper) != 0;
+}
+
+std::string unclashed_name(std::string name)
+{
+    while (c_library_names.count(name)) name += '_';   // fabs becomes fabs__: fabs_ is the library's
+    return name;
 }

@@ -18,6 +18,10 @@
 
 enum param_form { PF_PAREN, PF_UNBOUNDED, PF_F90 };
 
+// -FX=o: a constant has the type its name has, declared or implicit, as in FORTRAN 77; the value
+// is converted to it, a DOUBLE PRECISION value of a REAL name included.
+static bool f77_typing() { return opt_on(OPT_FX, 'o'); }
+
 // What the statement gives every definition.
 struct param_stmt {
     param_form form;
@@ -72,7 +76,10 @@ static symbol *param_name(const param_stmt &st, bool &typed)
     }
     typed = s->type != F_NONE;
     become_parameter(s);
-    if (!typed && !opt_on(OPT_FX, 'p') && st.form != PF_UNBOUNDED) implicit_type(s);
+    if (!typed && !opt_on(OPT_FX, 'p') && st.form != PF_UNBOUNDED) {
+        implicit_type(s);
+        typed = f77_typing();   // the implicit type holds as a declared one would
+    }
     return s;
 }
 
@@ -148,7 +155,7 @@ static value_kind declared_type(symbol *s, xnode *&value, const param_stmt &st)
         errorf("unbounded parameter (%s) must be definition typed!", s->name);
     if (compatible(s->type, value->type)) return VK_EXPR;
     warn2f("parameter (%s) definition & decl'd type differ", s->name);
-    if (real_valued(s->type) && real_valued(value->type)) return VK_EXPR;
+    if (real_valued(s->type) && real_valued(value->type) && !(f77_typing() && s->type == F_REAL)) return VK_EXPR;
     if (s->type == F_INT1 && value->type == F_CHAR) return VK_BYTE;
     if (s->type == F_CHAR && s->chrlen == 1 && typ_is_int(value->type)) return VK_CHAR1;
     if (s->type == F_CHAR || value->type == F_CHAR)

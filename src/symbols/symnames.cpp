@@ -22,7 +22,8 @@ static bool in_common(const symbol *s)
 void proc_suffix(symbol *s)
 {
     if (s->cls != CL_PROC || s->cname || (s->flags & SF_DUMMY)) return;
-    if (opt_on(OPT_CT, '_') || clashes_with_c_library(s->name)) set_cname(s, strf("%s_", s->name).c_str());
+    if (opt_on(OPT_CT, '_') || clashes_with_c_library(s->name))
+        set_cname(s, unclashed_name(strf("%s_", s->name)).c_str());
 }
 
 void fixstr_suffix(symbol *s)

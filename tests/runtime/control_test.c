@@ -58,8 +58,8 @@ static void integer_trip_counts(void) {
     CHECK_LONG(n, 3, "INTEGER*2 loop variable");
 }
 
-/* Counts of real loops come from the quotient in the loop variable's own precision: in float,
- * (1.0+0.1)/0.1 rounds to 11 where the same float values divided in double give 10.99... */
+/* Counts of real loops come from the quotient in the loop variable's own precision, as gfortran
+ * works it out: (limit - start) / incr truncated, plus one. */
 static void real_trip_counts(void) {
     static const struct {
         float l, d;
@@ -77,6 +77,10 @@ static void real_trip_counts(void) {
         Int_4 n = DOCNT(x, reals[k].l, reals[k].d);
         CHECK_LONG(n, reals[k].want, reals[k].what);
     }
+    float x = 0.1f;
+    CHECK_LONG(DOCNT(x, 1.0f, 0.3f), 3, "DO X=0.1,1.0,0.3 (REAL): (1.0-0.1)/0.3, not (1.0-0.1+0.3)/0.3");
+    x = 1.0f;
+    CHECK_LONG(DOCNT(x, 0.1f, -0.3f), 3, "DO X=1.0,0.1,-0.3 (REAL)");
     double y = 0.0;
     Int_4 n = DOCNT(y, 1.0, 0.1);
     CHECK_LONG(n, 11, "DO D=0D0,1D0,0.1D0");

@@ -264,7 +264,7 @@ TEST_F(Gen, Powers)
         {"k2**i", "ipow((long)k2,i)"},
         {"x**k2", "powi(x,(long)k2)"},
         {"z**i", "cfpowf(z,(double)i)"},
-        {"z**x", "cfpowf(z,x)"},
+        {"z**x", "cfpow(z,ftocf(x,0.))"},  // a real exponent through the complex power
         {"z**w", "cfpow(z,w)"},
         {"zd**z", "cpow(zd,cftoc(z))"},
         {"x**z", "cfpow(ftocf(x,0.),z)"},

@@ -48,7 +48,7 @@ const LetterCase letter_cases[] = {
     {"HarrisVoidsFx2", {"-FOR=har", "-FX=2u"}, OPT_FX, "u"},
     {"F90DisablesVaxType", {"-FX=9", "-FXV=AD"}, OPT_FXV, "d"},
     {"ResetOptionHasNoLetters", {"-S=b", "~S"}, OPT_S, ""},
-    {"FaithfulAddsToGivenLetters", {"-FX=y", "-faithful"}, OPT_FX, "\"bfmnstuxyz"},
+    {"FaithfulAddsToGivenLetters", {"-FX=y", "-faithful"}, OPT_FX, "\"bfmnostuxyz"},
     {"FaithfulTakenBackKeepsGivenLetters", {"-FAITHFUL", "-CT=l", "~FAITHFUL"}, OPT_CT, "l"},
     {"FaithfulTripCount", {"-FAITHFUL"}, OPT_DO, "t"},
 };

@@ -11,7 +11,7 @@
  */
 void n( long *i, long *j, float *x, float *z )
 {
-	long int iand_(), ishft_();
+	long int iand_(), ishft__();
 	static long int k[1];
 	double dreal();
 	void mvbits();

@@ -1,0 +1,36 @@
+C     COMPLEX MIXED WITH DOUBLE PRECISION IS COMPUTED IN COMPLEX*16 (IN
+C     EVERY OPERATOR, BOTH ORDERS, AS AN ACTUAL ARGUMENT AND ASSIGNED TO
+C     COMPLEX AND COMPLEX*16); A COMPLEX BASE WITH A REAL OR DOUBLE
+C     EXPONENT GOES THROUGH THE COMPLEX POWER EVEN FOR INTEGRAL VALUES,
+C     AN INTEGER EXPONENT THROUGH PRODUCTS.
+      PROGRAM CMIXED
+      COMPLEX CZ, CW
+      COMPLEX*16 Z, ZW
+      DOUBLE PRECISION D
+      REAL R
+      INTEGER N
+      CZ = (1.0, 2.0)
+      Z = (1.0D0, 2.0D0)
+      D = 1.0D0 / 3.0D0
+      R = 2.0
+      N = 3
+      ZW = CZ * D
+      WRITE (6, 900) ZW, CZ * D, D * CZ, CZ + D, D - CZ
+      WRITE (6, 900) CZ / D, D / CZ, (CZ - D) * (D + CZ)
+      CW = CZ * D
+      WRITE (6, 900) CW, CZ * R, CZ * 3.0
+      CALL SHOWZ(CZ * D, 'CZ*D')
+      CALL SHOWZ(D + CZ * 2.0, 'D+CZ*2')
+      WRITE (6, 910) CZ * D .EQ. DCMPLX(D, 2.0D0 * D)
+      WRITE (6, 900) CZ ** 2.0, CZ ** R, CZ ** N, CZ ** 2
+      WRITE (6, 900) Z ** 2.0D0, Z ** D, Z ** R, Z ** N
+      WRITE (6, 900) CZ ** D, CZ ** 0.5, CZ ** (-2.0), CZ ** CZ
+      WRITE (6, 900) Z ** (-N), Z ** Z, CZ ** 3.0D0
+  900 FORMAT (1X, 4F22.17)
+  910 FORMAT (1X, L2)
+      END
+      SUBROUTINE SHOWZ(Z, WHAT)
+      COMPLEX*16 Z
+      CHARACTER*(*) WHAT
+      WRITE (6, '(1X,A,T10,2F22.17)') WHAT, Z
+      END

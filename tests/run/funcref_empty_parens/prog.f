@@ -1,0 +1,69 @@
+C     FUNCTIONS WITHOUT ARGUMENTS, CALLED AS F(): IN I/O LISTS, AS
+C     ARGUMENTS OF INTRINSICS, ROUTINES AND STATEMENT FUNCTIONS, AND
+C     NEXT TO THE SAME NAMES PASSED AS PROCEDURES.
+      PROGRAM EMPTYP
+      DOUBLE PRECISION DEPS, X
+      REAL SEPS
+      INTEGER NEXTN
+      CHARACTER*6 LABEL
+      COMPLEX*16 ZUNIT
+      LOGICAL ISON
+      EXTERNAL DEPS, SEPS, NEXTN, LABEL, ZUNIT, ISON
+      SF(Y) = Y * 2.0
+      TWO() = 2.0
+      X = DEPS()
+      WRITE (6,*) X, SEPS()
+      WRITE (6,*) DEPS(), 2*DEPS(), NEXTN(), NEXTN()
+      PRINT 10, DEPS(), SEPS(), NEXTN()
+   10 FORMAT (1X, 1PE12.4, E12.4, I5)
+      WRITE (6,'(1X,A,A)') LABEL(), LABEL()//'X'
+      WRITE (6,*) ZUNIT(), DIMAG(ZUNIT()), ISON()
+      X = DMAX1(DEPS(), 1D-20) + DBLE(SEPS())
+      WRITE (6,*) X, MAX(NEXTN(), 0), SF(SEPS()), TWO()
+      CALL SHOW(DEPS())
+      CALL SHOWI(NEXTN())
+      CALL SHOWF(DEPS)
+      IF (DEPS() .GT. 0D0 .AND. ISON()) PRINT *, 'BOTH'
+      WRITE (6,*) (NEXTN(), I = 1, 3), TWO() + SF(TWO())
+      END
+      DOUBLE PRECISION FUNCTION DEPS()
+      DOUBLE PRECISION A, B, C
+      A = 4.0D0/3.0D0
+   10 B = A - 1.0D0
+      C = B + B + B
+      DEPS = DABS(C - 1.0D0)
+      IF (DEPS .EQ. 0.0D0) GO TO 10
+      END
+      REAL FUNCTION SEPS()
+      SEPS = 1.0
+   10 SEPS = SEPS / 2.0
+      IF (1.0 + SEPS .GT. 1.0) GO TO 10
+      SEPS = SEPS * 2.0
+      END
+      INTEGER FUNCTION NEXTN()
+      SAVE N
+      DATA N /0/
+      N = N + 1
+      NEXTN = N
+      END
+      CHARACTER*6 FUNCTION LABEL()
+      LABEL = 'ABCDEF'
+      END
+      COMPLEX*16 FUNCTION ZUNIT()
+      ZUNIT = (0.0D0, 1.0D0)
+      END
+      LOGICAL FUNCTION ISON()
+      ISON = .TRUE.
+      END
+      SUBROUTINE SHOW(X)
+      DOUBLE PRECISION X
+      PRINT *, 'SHOW', X
+      END
+      SUBROUTINE SHOWI(I)
+      PRINT *, 'SHOWI', I
+      END
+      SUBROUTINE SHOWF(F)
+      DOUBLE PRECISION F
+      EXTERNAL F
+      PRINT *, 'SHOWF', F(), F() * 2
+      END
