@@ -30,15 +30,17 @@ static bool in_pass(const symbol *s, int type, int kind, bool descr)
     return is_static == (kind == DK_STATIC);
 }
 
-// "int x_L = length;" for each CHARACTER name of automatic length, ahead of the CHARACTER
-// declarations that use it; a negative length gives 0 characters.
+// "int x_L = length;" for each local CHARACTER name of automatic length, ahead of the CHARACTER
+// declarations that use it, and "x_L = length;" for such a dummy; a negative length gives 0
+// characters.
 static void automatic_lengths(outbuf *ob)
 {
     for (int i = 1; i <= nsymbols; i++) {
         const symbol *s = symbols[i];
-        if (!(s->flags & SF_DECL) || !chr_automatic(s)) continue;
+        bool dummy = s->flags & SF_DUMMY;
+        if (!(dummy || (s->flags & SF_DECL)) || !chr_automatic(s)) continue;
         decl_indent(ob);
-        ob_puts(strf("int %s_L = (", cref(s, 0)).c_str(), ob);
+        ob_puts(strf("%s%s_L = (", dummy ? "" : "int ", cref(s, 0)).c_str(), ob);
         genexpr(s->lenexpr, 1, ob);
         ob_puts(") > 0 ? (", ob);
         genexpr(s->lenexpr, 1, ob);

@@ -147,6 +147,7 @@ bool first_executable() {
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
+        chr_automatic_check(s);
     }
     bool joined = equiv_settle();
     comchk();

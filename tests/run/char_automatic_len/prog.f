@@ -2,8 +2,11 @@ C     Automatic CHARACTER locals: lengths from a dummy, from LEN of an
 C     assumed-length dummy and from COMMON, evaluated on entry, in
 C     assignments, //, formatted and internal I/O, substrings, as actual
 C     arguments and a SELECT CASE selector; scalars and arrays, in a
-C     routine that SAVEs its other locals; a length of 0 and below.
+C     routine that SAVEs its other locals; a length of 0 and below; a
+C     dummy declared with a run-time length (shorter than its actual);
+C     automatic locals of a CHARACTER*(*) function.
       PROGRAM P
+      CHARACTER*10 WRAP
       INTEGER NC
       COMMON /LENS/ NC
       NC = 4
@@ -14,6 +17,23 @@ C     routine that SAVEs its other locals; a length of 0 and below.
       CALL SUB(-2, 'XYZ')
       CALL PICK('RED')
       CALL PICK('BLUE ')
+      CALL CUT(3, 'ABCDEF')
+      WRITE (*, '(3A)') '[', WRAP(4, 'ABCDEFG'), ']'
+      END
+
+      SUBROUTINE CUT(N, S)
+      CHARACTER*(N) S
+      CHARACTER*(N-1) A(2)
+      A(1) = S
+      A(2) = S(2:)
+      WRITE (*, '(I3,5A)') LEN(S), '<', S, '>', A
+      END
+
+      CHARACTER*(*) FUNCTION WRAP(N, S)
+      CHARACTER*(*) S
+      CHARACTER*(N) W
+      W = S
+      WRAP = '(' // W // ')'
       END
 
       SUBROUTINE SUB(N, S)
