@@ -1,14 +1,20 @@
 C     The Fortran 90 CHARACTER functions old code calls: TRIM, ADJUSTL,
 C     ADJUSTR, REPEAT, SCAN, VERIFY, LEN_TRIM and INDEX with BACK, as
 C     operands of //, in I/O lists, assigned to every kind of target,
-C     compared, passed as actual arguments, as a SELECT CASE selector.
+C     compared, passed as actual arguments, as a SELECT CASE selector,
+C     in statement functions and as OPEN and INQUIRE file names.
       PROGRAM P
       CHARACTER*8 S, A(2)
       CHARACTER*20 R
       CHARACTER*12 LINE
       CHARACTER*3 WORDS(4)
-      INTEGER I
+      CHARACTER*10 SF
+      CHARACTER*8 X
+      INTEGER I, NB
+      LOGICAL THERE
       DATA WORDS / 'ONE', 'TWO', ' X ', '   ' /
+      SF(X) = TRIM(X) // '.'
+      NB(X) = LEN_TRIM(X) + SCAN(X, 'B', BACK=.TRUE.)
       S = '  AB C'
       R = TRIM(S) // '|'
       WRITE (*, '(A)') R
@@ -54,6 +60,16 @@ C     compared, passed as actual arguments, as a SELECT CASE selector.
    10 CONTINUE
       CALL FILL(R(1:5))
       WRITE (*, '(A)') R
+      WRITE (*, '(A,I3)') SF(S), NB(S)
+      LINE = '  kvtrim.tmp'
+      OPEN (UNIT=10, FILE=TRIM(ADJUSTL(LINE)), STATUS='UNKNOWN')
+      WRITE (10, '(A)') TRIM(S) // '|'
+      CLOSE (10)
+      INQUIRE (FILE=TRIM(LINE(3:)), EXIST=THERE)
+      OPEN (UNIT=10, FILE=LINE(3:), STATUS='OLD')
+      READ (10, '(A)') R
+      CLOSE (10, STATUS='DELETE')
+      WRITE (*, '(L2,1X,A)') THERE, R
       END
 
       SUBROUTINE SHOW(X)
