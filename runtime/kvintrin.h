@@ -105,6 +105,22 @@ short vminfs(double a, double b, ...);
 int ichar(const char *s);                    /* code of the first character, 0..255 */
 Int_4 kv_len_trim(const char *s);            /* LEN_TRIM, LNBLNK: length without trailing blanks */
 Int_4 istrstr(const char *s, const char *t);  /* INDEX: 1-based position of t in s, or 0 */
+Int_4 kv_index(const char *s, const char *t, Int_4 back); /* INDEX(S, T, BACK) */
+/* TRIM, ADJUSTL, ADJUSTR, REPEAT: a string of the library's ring, living while its statement
+ * runs. SCAN and VERIFY: a 1-based position or 0. */
+char *kv_trim(const char *s);
+char *kv_adjustl(const char *s);
+char *kv_adjustr(const char *s);
+char *kv_repeat(const char *s, Int_4 ncopies);
+Int_4 kv_scan3(const char *s, const char *set, Int_4 back);
+Int_4 kv_verify3(const char *s, const char *set, Int_4 back);
+/* INDEX, SCAN and VERIFY are called with the BACK argument only where the program gives it. */
+#define KV_BY_COUNT3(a, b, c, three, ...) three
+#define istrstr(...) KV_BY_COUNT3(__VA_ARGS__, kv_index, istrstr, )(__VA_ARGS__)
+#define kv_scan(...) KV_BY_COUNT3(__VA_ARGS__, kv_scan3, KV_SCAN2, )(__VA_ARGS__)
+#define kv_verify(...) KV_BY_COUNT3(__VA_ARGS__, kv_verify3, KV_VERIFY2, )(__VA_ARGS__)
+#define KV_SCAN2(s, set) kv_scan3((s), (set), 0)
+#define KV_VERIFY2(s, set) kv_verify3((s), (set), 0)
 LOGICAL16 lge(const char *a, const char *b); /* ASCII comparisons */
 LOGICAL16 lgt(const char *a, const char *b);
 LOGICAL16 lle(const char *a, const char *b);

@@ -8,6 +8,7 @@
 #include "exec/assign_parts.h"
 #include "expr/chrexpr.h"
 #include "expr/genexpr.h"
+#include "expr/intrinsic.h"
 #include "expr/xtree.h"
 #include "output/outbuf.h"
 #include "symbols/arrays.h"
@@ -79,9 +80,20 @@ static bool one_char_copy(const xnode *l, const xnode *r, int n, outbuf *ob)
     return true;
 }
 
-// fchrlcpy( L, L's length, R's address, R's length ): fixed-length target.
+// fchrlcpy( L, L's length, R's address, R's length ): fixed-length target. A source whose length
+// is known only by evaluating it again (TRIM, REPEAT) goes by fchrncpy( L, L's length, R ).
 static void fixed_copy(const xnode *l, const xnode *r, outbuf *ob)
 {
+    if (intr_runtime_length(r)) {
+        emit_space_after("fchrncpy(", ob);
+        gen_chraddr(l, ob);
+        next_arg(ob);
+        gen_chrlen(l, ob);
+        next_arg(ob);
+        gen_chrexpr(r, ob);
+        emit_space_before(")", ob);
+        return;
+    }
     emit_space_after("fchrlcpy(", ob);
     gen_chraddr(l, ob);
     next_arg(ob);

@@ -12,6 +12,7 @@
 #include "diag/diag.h"
 #include "exec/assign.h"
 #include "exec/branches.h"
+#include "expr/chrexpr.h"
 #include "expr/genexpr.h"
 #include "expr/parser.h"
 #include "input/token.h"
@@ -70,12 +71,27 @@ static int type_class(int type) {
 
 // The temporary that holds the selector: INTEGER*4 (INTEGER*8 for an INTEGER*8 selector),
 // LOGICAL*4, or a string of the selector's own length, so that no CASE sees it cut. A CHARACTER
-// selector of unknown length has none: it is compared in place, which is only sound when
-// evaluating it again has no effect.
+// selector of unknown length has none.
 static symbol *selector_temp(const xnode *e) {
     if (e->type == F_CHAR) return e->len > 0 && e->len <= CHRLEN_MAX ? getstrtmp(e->len) : nullptr;
     if (typ_is_int(e->type)) return gettmp(e->type == F_INT8 ? F_INT8 : F_INT4);
     return gettmp(F_LOG4);
+}
+
+// A CHARACTER selector of unknown length (a CHARACTER*(*) dummy or function, TRIM, a
+// concatenation of such) is evaluated once, into a character pointer to its NUL-terminated
+// value: a CHARACTER*(*) function's buffer, the library's ring or the statement's CHRTMP
+// element. That storage stays untouched while the CASE tests run, as they compare it with
+// constants only; once a test holds, the selector is not read again, so a CASE body may reuse
+// the storage, and a jump out of the construct leaves nothing to release.
+static xnode *selector_pointer(xnode *e) {
+    symbol *p = getptrtmp(F_CHAR);
+    if (!p) internal_error("SELECT CASE: no pointer temporary");
+    newline_indent(-1, Hold);
+    ob_puts(strf("%s = ", cref(p, 1)).c_str(), Hold);
+    gen_chrexpr(e, Hold);
+    ob_puts(";", Hold);
+    return snode(XN_CTEXT, F_CHAR, cref(p, 1));
 }
 
 void select_stmt() {
@@ -87,12 +103,13 @@ void select_stmt() {
     bool usable = e->type == F_CHAR || typ_is_int(e->type) || typ_is_log(e->type);
     if (!usable) error_continue("expecting INTEGER,LOGICAL,or CHARACTER expr in SELECT CASE");
     symbol *temp = usable ? selector_temp(e) : nullptr;
-    if (usable && !temp && findfunc(e))
-        error("CHARACTER SELECT CASE expression of unknown length with a function reference is "
-              "not translated yet");
+    bool pointer = usable && !temp && e->type == F_CHAR;
     select_state s = {cs.top, nullptr, type_class(e->type), false, false, false, nullptr, nullptr};
     xt_keep();
-    s.selector = temp ? vnode(temp) : copytree(e);
+    if (pointer)
+        s.selector = selector_pointer(e);
+    else
+        s.selector = temp ? vnode(temp) : copytree(e);
     xt_stmt();
     selects.push_back(s);
     if (temp) {

@@ -6,9 +6,11 @@
 #include "expr/chrexpr.h"
 #include "expr/expr_links.h"
 #include "expr/gen_internal.h"
+#include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "symbols/decl_links.h"
+#include "symbols/typestmt.h"
 
 static xnode *length_leaf(unsigned len) { return snode(XN_NUM, F_INT2, std::to_string(len).c_str()); }
 static xnode *length_text(const std::string &text) { return snode(XN_CTEXT, F_INT2, text.c_str()); }
@@ -28,7 +30,7 @@ xnode *chrlen_sym(const symbol *s)
         errorf("char length needed, canNOT prototype %s() argument (%s) as STRING", unit ? unit->name : "", s->name);
     }
     if (s->chrlen != CHRLEN_ASSUMED) return length_leaf(s->chrlen);
-    if (s->flags & SF_DUMMY) return length_text(std::string(cref(s, 0)) + "_L");
+    if ((s->flags & SF_DUMMY) || chr_automatic(s)) return length_text(std::string(cref(s, 0)) + "_L");
     if (s->cls == CL_PROC || entry_value_of(s)) return length_text("CHRFUNC_LEN");
     if (s->cls == CL_PARAM) return length_text("(sizeof(" + std::string(cref(s, 1)) + ")-1)");
     return length_text("UNKNOWN_CHARLEN");
@@ -97,7 +99,9 @@ void gen_chrlen(const xnode *t, outbuf *ob)
 {
     while (t && (t->code == XN_TOCHAR || t->code == XN_PAREN)) t = t->right;
     if (!t || !ob_enabled(ob)) return;
-    if (t->code == XN_INTRIN && t->type == F_CHAR) {
+    if (intr_runtime_length(t)) {
+        gen_intr_chrlen(t, ob);
+    } else if (t->code == XN_INTRIN && t->type == F_CHAR) {
         ob_puts(strf("%d", t->len).c_str(), ob);
     } else if (t->code == XN_INTRIN || t->type == F_INT1) {
         ob_putc('1', ob);

@@ -136,6 +136,20 @@ bool intr_mixed_args(const symbol *s);
 // The replacement of the call `n` (rules by name and generic), or `n` itself.
 xnode *intr_replace(symbol *s, xnode *n, int argtype);
 
+// ---- CHARACTER intrinsics with arguments of several kinds (intrinsic_chars.cpp) -------------------
+// The argument kinds of a CL_INTRIN symbol's specific, one letter each: C CHARACTER, I integer,
+// L logical, lower case for an optional argument (left out of the call when not given); null
+// for a specific whose arguments share one type.
+const char *intr_arg_kinds(const symbol *s);
+// The 1-based position of an argument keyword of such a specific; 0 when it has none of the name.
+int intr_keyword_position(const symbol *s, const char *keyword);
+// True when `count` arguments fit such a specific (false for any other).
+bool intr_arg_count_fits(const intr_specific *f, int count);
+// True when a call's CHARACTER result has a length known only at run time (TRIM, REPEAT, ...).
+bool intr_runtime_length(const xnode *n);
+// That length as C text (it evaluates the arguments again).
+void gen_intr_chrlen(const xnode *n, outbuf *ob);
+
 // ---- INTRINSIC (intrinsic_stmt.cpp) ---------------------------------------------------------------
 void intrinsic_stmt();
 

@@ -148,7 +148,7 @@ static void complete_args(const intr_specific *f, xnode *n)
         count++;
     }
     if (count > INTR_MAX_ARGS - 1) limit_error_at("too many arguments");
-    bool fits = count == f->nargs || (f->nargs == IN_ONE_OR_TWO && count == 2) ||
+    bool fits = intr_arg_count_fits(f, count) || count == f->nargs || (f->nargs == IN_ONE_OR_TWO && count == 2) ||
                 (f->nargs == IN_NONE_OR_ONE && count == 1) ||
                 (f->nargs == IN_TWO_OR_MORE && count >= 2);
     if (!fits) error("number of intrinsic funct args differs with definition");
@@ -195,6 +195,7 @@ xnode *intr_call(symbol *s, xnode *args)
     const intr_specific *f = double_form(choose_specific(s, g, first), first);
     xnode *n = call_node(f);
     n->right = args;
+    if (intr_runtime_length(n)) n->len = 0;
     if (f->atype == IA_ARRAY && opt_on(OPT_FX, '9')) {
         if (first->code == XN_ARGVAL && first->left && first->left->type == F_CHAR) first->code = XN_ARGREFC;
         return n;

@@ -313,7 +313,8 @@ constexpr intr_row real16_rows[] = {
 static_assert(std::size(real16_rows) == 26);
 
 // Numeric inquiry functions and the Fortran 90 and g77 functions that old code calls; none can
-// be passed as an argument. The inquiry functions are macros of kvintrin.h giving constants (the
+// be passed as an argument. The CHARACTER ones take arguments of several kinds and keywords
+// (intrinsic_chars.cpp). The inquiry functions are macros of kvintrin.h giving constants (the
 // argument is never evaluated);
 // the functions of no argument and of none or one carry a count of 0 and IN_NONE_OR_ONE.
 constexpr uint8_t N0 = 0, N01 = IN_NONE_OR_ONE;
@@ -355,6 +356,12 @@ constexpr intr_row inquiry_rows[] = {
     {"bit_size", NO, "KV_BIT_SIZE_I4", I4, I4, 1, IL},
     {NO, "len_trim", "kv_len_trim", I4, CH, 1, IL},
     {NO, "lnblnk", "kv_len_trim", I4, CH, 1, IL},
+    {NO, "trim", "kv_trim", CH, CH, 1, IL},
+    {NO, "adjustl", "kv_adjustl", CH, CH, 1, IL},
+    {NO, "adjustr", "kv_adjustr", CH, CH, 1, IL},
+    {NO, "repeat", "kv_repeat", CH, CH, 2, IL},
+    {NO, "scan", "kv_scan", I4, CH, 3, IL},
+    {NO, "verify", "kv_verify", I4, CH, 3, IL},
     {"erf", "erf", NO, R4, R4, 1, IL},
     {"erf", "derf", "erf", R8, R8, 1, IL},
     {"erfc", "erfc", NO, R4, R4, 1, IL},

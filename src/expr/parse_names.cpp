@@ -142,7 +142,7 @@ static xnode *character_reference(symbol *s, xnode *n, bool is_value)
     bool chars = s->type == F_CHAR || (s->type == F_INT1 && s->chrlen == 1);
     if (!chars) return n;
     if (s->chrlen >= CHRLEN_ASSUMED && !(s->flags & SF_DUMMY) && !is_value && s->cls != CL_PARAM &&
-        s->cls != CL_PROC)
+        s->cls != CL_PROC && !chr_automatic(s))
         error("illegal use of *(*) with character name");
     if (s->cls == CL_ARRAY || s->cls == CL_VAR || s->cls == CL_SFARG) return parse_substr(n);
     return n;

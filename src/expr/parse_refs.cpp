@@ -1,5 +1,6 @@
 // src/expr/parse_refs.cpp - what follows a name: subscript lists, substrings, and argument lists
 // with their pass kinds and the checks for intrinsics, statement functions and prototypes.
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "expr/intrinsic.h"
 #include "options/settings.h"
 #include "expr/expr_links.h"
+#include "expr/intrinsic.h"
 #include "expr/parse_internal.h"
 #include "input/function_scan.h"
 
@@ -190,6 +192,31 @@ static bool mixes_real_kinds(const symbol *callee)
     return false;
 }
 
+// A CHARACTER argument of an intrinsic: a constant as CHARACTER, a number viewed as one.
+static void character_form(xnode *&e)
+{
+    if (e->code == XN_STR || e->code == XN_HOLL) {
+        e->code = XN_STR;
+        e->type = F_CHAR;
+    } else if (e->type != F_CHAR) {
+        e = unode(XN_TOCHAR, F_CHAR, e);
+        e->len = 1;
+    }
+}
+
+// An argument of an intrinsic whose arguments have kinds of their own (intr_arg_kinds).
+static void typed_intrinsic_argument(arg_context &ac, const char *kinds, xnode *&e, int &type)
+{
+    char kind = ac.count <= (int)strlen(kinds) ? (char)toupper((unsigned char)kinds[ac.count - 1]) : 0;
+    if (kind == 'C') character_form(e);
+    if (kind == 'I' && !typ_is_int(e->type)) error("expecting INTEGER intrinsic argument");
+    if (kind == 'L' && !typ_is_log(e->type) && !(loose_typing() && typ_is_int(e->type)))
+        error("expecting LOGICAL intrinsic argument");
+    type = promoted_type(e->type);
+    if (ac.first_cell) return;
+    ac.first_type = type;
+}
+
 // An intrinsic's argument: CHARACTER forms, the promoted type, one type for all arguments.
 static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
 {
@@ -203,15 +230,9 @@ static void intrinsic_argument(arg_context &ac, xnode *&e, int &type)
     } else if (whole(e) && !opt_on(OPT_FX, '9')) {
         error("illegal array argument passed to intrinsic");
     }
-    if (xlink.intrinsic_argtype(ac.callee) == F_CHAR) {
-        if (e->code == XN_STR || e->code == XN_HOLL) {
-            e->code = XN_STR;
-            e->type = F_CHAR;
-        } else if (e->type != F_CHAR) {
-            e = unode(XN_TOCHAR, F_CHAR, e);
-            e->len = 1;
-        }
-    }
+    const char *kinds = intr_arg_kinds(ac.callee);
+    if (kinds) return typed_intrinsic_argument(ac, kinds, e, type);
+    if (xlink.intrinsic_argtype(ac.callee) == F_CHAR) character_form(e);
     type = promoted_type(e->type);
     bool mixed_reals = mixes_real_kinds(ac.callee);
     if (mixed_reals && ac.callee->type != F_GENERIC && real_kind(type) && type != xlink.intrinsic_argtype(ac.callee)) {
@@ -297,6 +318,24 @@ static void attach_comment(xnode *cell)
     cell->left = c;
 }
 
+// keyword '=' in front of an argument of an intrinsic with argument keywords: it must name the
+// argument's own position (the keywords are taken in order).
+static void keyword_argument(const arg_context &ac)
+{
+    if (peek_token() != TK_NAME) return;
+    read_token();
+    char name[TOKEN_BUF_SIZE];
+    strcpy(name, xp_tok);
+    int next = read_token();
+    if (next != '=') {
+        unread_token(next);
+        push_token(TK_NAME, name);
+        return;
+    }
+    if (intr_keyword_position(ac.callee, name) != ac.count + 1)
+        errorf("intrinsic argument keyword %s out of place", name);
+}
+
 // One argument; none for an alternate-return label after the first (it shares its position).
 static xnode *one_argument(arg_context &ac)
 {
@@ -305,6 +344,7 @@ static xnode *one_argument(arg_context &ac)
         ++ac.count;
         return argnode(XN_ARGREF, nullptr);
     }
+    if (intr_arg_kinds(ac.callee)) keyword_argument(ac);
     bool closing;
     int pass = percent_form(closing);
     xnode *e = parse_argname(ac.callee);

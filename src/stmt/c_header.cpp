@@ -84,7 +84,9 @@ static void write_char_size(const symbol *s, outbuf *ob)
         errorf("char length needed, canNOT prototype %s() argument (%s) as STRING", routine, s->name);
     }
     if (s->chrlen == CHRLEN_ASSUMED) {
+        bool nul = !(s->flags & SF_FIXSTR);
         if (dummy) ob_puts(strf("%s_L", cref(s, 0)).c_str(), ob);
+        else if (chr_automatic(s)) ob_puts(strf(nul ? "%s_L+1" : "%s_L", cref(s, 0)).c_str(), ob);
         else if (is_entry_value(s) || s->cls == CL_PROC) ob_puts("CHRFUNC_SIZ", ob);
         else if (s->cls == CL_PARAM) ob_puts(strf("sizeof(%s)", cref(s, 0)).c_str(), ob);
         else ob_puts("UNKNOWN_CHARSIZ", ob);

@@ -8,6 +8,8 @@
 #include "stmt/classify.h"
 #include "stmt/routine.h"
 #include "stmt/units.h"
+#include "expr/genexpr.h"
+#include "symbols/typestmt.h"
 
 static bool descriptor_array(const dataobj *d)
 {
@@ -24,8 +26,26 @@ static bool in_pass(const symbol *s, int type, int kind, bool descr)
     const dataobj *d = sym_data(s);
     if (d && d->common) return false;
     if (descr != (s->cls == CL_ARRAY && descriptor_array(d))) return false;
-    bool is_static = d && (d->oflags & OF_STATIC);
+    bool is_static = d && (d->oflags & OF_STATIC) && !chr_automatic(s);
     return is_static == (kind == DK_STATIC);
+}
+
+// "int x_L = length;" for each local CHARACTER name of automatic length, ahead of the CHARACTER
+// declarations that use it, and "x_L = length;" for such a dummy; a negative length gives 0
+// characters.
+static void automatic_lengths(outbuf *ob)
+{
+    for (int i = 1; i <= nsymbols; i++) {
+        const symbol *s = symbols[i];
+        bool dummy = s->flags & SF_DUMMY;
+        if (!(dummy || (s->flags & SF_DECL)) || !chr_automatic(s)) continue;
+        decl_indent(ob);
+        ob_puts(strf("%s%s_L = (", dummy ? "" : "int ", cref(s, 0)).c_str(), ob);
+        genexpr(s->lenexpr, 1, ob);
+        ob_puts(") > 0 ? (", ob);
+        genexpr(s->lenexpr, 1, ob);
+        ob_puts(") : 0;\n", ob);
+    }
 }
 
 static void write_group(const std::vector<symbol *> &names, int type, int kind, outbuf *ob)
@@ -90,6 +110,7 @@ void declare_by_type(outbuf *ob)
             if (type == F_DESCR) pass(type, DK_AUTO, false, ob);
             continue;
         }
+        if (type == F_CHAR) automatic_lengths(ob);
         bool fixstr = pass(type, DK_AUTO, false, ob);
         if (type != F_SUBR) fixstr |= pass(type, DK_STATIC, false, ob);
         pass(type, DK_AUTO, true, ob);

@@ -43,8 +43,16 @@ struct raw_tokens {
     ~raw_tokens() { set_blank_skipping(true); }
 };
 
+// A subprogram's CHARACTER declarations may give lengths of run-time value (automatic lengths).
+struct runtime_lengths {
+    bool saved = runtime_length_allowed;
+    runtime_lengths() { runtime_length_allowed = rt.unit_kind == SC_SUBROUTINE || rt.unit_kind == SC_FUNCTION; }
+    ~runtime_lengths() { runtime_length_allowed = saved; }
+};
+
 int statement_length(int code) {
     raw_tokens raw;
+    runtime_lengths lengths;
     if (code == SC_CHARACTER) {
         int n = opt_on(OPT_FX, '9') ? char_length90() : char_length();
         return n ? n : 1;
@@ -120,6 +128,7 @@ void specification_statement(int code, int length) {
         error("specification stmts must come before data & executable code");
     if (code == SC_DERIVEDTYPE && opt_on(OPT_FX, '9')) return derived_type_stmt();
     if (code >= KW_BYTE && code <= KW_REAL) {
+        runtime_lengths lengths;
         if (opt_on(OPT_FX, '9'))
             typestmt90(code, length, rt.unit_kind);
         else
@@ -138,6 +147,7 @@ bool first_executable() {
     for (int i = 1; i <= nsymbols; ++i) {
         symbol *s = symbols[i];
         if (!s->type && s->cls >= CL_ARRAY && s->cls <= CL_VAR) implicit_type(s);
+        chr_automatic_check(s);
     }
     bool joined = equiv_settle();
     comchk();

@@ -8,6 +8,7 @@
 #include "options/settings.h"
 #include "output/outbuf.h"
 #include "stmt/units.h"
+#include "symbols/typestmt.h"
 
 constexpr int STRINI_PER_LINE = 3;
 
@@ -29,7 +30,8 @@ static bool is_function_value(const symbol *s)
 
 static void write_length(const symbol *s, outbuf *ob)
 {
-    if (s->chrlen == CHRLEN_ASSUMED) ob_puts(is_function_value(s) ? "CHRFUNC_SIZ" : "UNKNOWN_CHARSIZ", ob);
+    if (chr_automatic(s)) ob_puts(strf("%s_L", cref(s, 0)).c_str(), ob);
+    else if (s->chrlen == CHRLEN_ASSUMED) ob_puts(is_function_value(s) ? "CHRFUNC_SIZ" : "UNKNOWN_CHARSIZ", ob);
     else if (s->lenexpr) genexpr(s->lenexpr, 1, ob);
     else ob_puts(strf("%u", s->chrlen).c_str(), ob);
 }

@@ -12,6 +12,7 @@
 #include "stmt/units.h"
 #include "storage/namelist.h"
 #include "symbols/arrays.h"
+#include "symbols/typestmt.h"
 
 // The type text of each type code, CHARACTER apart.
 static const struct {
@@ -24,11 +25,14 @@ static const struct {
     {F_DCPLX, "DCMPLX,0,"},
 };
 
+
 static void type_text(const symbol *s, outbuf *ob)
 {
     if (s->type == F_CHAR) {
         ob_puts((s->flags & SF_FIXSTR) ? "CHAR," : "CSTR,", ob);
-        if (s->chrlen > 0 && s->chrlen <= CHRLEN_MAX)
+        if (chr_automatic(s))
+            ob_putc('0', ob);   // set at routine entry (gen_nlini)
+        else if (s->chrlen > 0 && s->chrlen <= CHRLEN_MAX)
             ob_puts(strf("%d", s->chrlen).c_str(), ob);
         else if (s->lenexpr)
             genexpr(s->lenexpr, 1, ob);
@@ -136,6 +140,9 @@ void gen_nlini(outbuf *ob)
             if (s->cls != CL_ARRAY && !(s->flags & SF_BYADDR) && s->type != F_CHAR) ob_putc('&', ob);
             ob_puts(cref(s, 0), ob);
             ob_puts(";\n", ob);
+            if (!chr_automatic(s)) continue;
+            decl_indent(ob);
+            ob_puts(strf("%s[%d].len = %s_L;\n", grp.nlname, k, cref(s, 0)).c_str(), ob);
         }
     }
     decl_indent(ob);

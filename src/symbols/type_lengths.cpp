@@ -17,6 +17,7 @@
 
 xnode *last_lenexpr;
 bool length_spec_allowed;
+bool runtime_length_allowed;
 
 // The next token must be `want` (a single-character class), else the statement error `msg`.
 void expect_token(int want, const char *msg)
@@ -44,8 +45,12 @@ static xnode *kept_expr(bool primary)
     return e;
 }
 
+// The length of a length expression; an integer expression of the subprogram's dummies and
+// COMMON data, where runtime_length_allowed, gives an automatic CHARACTER length, marked
+// CHRLEN_ASSUMED (last_lenexpr keeps the expression).
 static int const_length(const xnode *e, const char *not_const_msg)
 {
+    if (runtime_length_allowed && e && typ_is_int(e->type) && !isconst(e, false)) return CHRLEN_ASSUMED;
     if (!e || !isconst(e, false) || !typ_is_int(e->type)) error(not_const_msg);
     int64_t v = eval_lexpr64(e);
     if (v < 1 || v > CHRLEN_MAX) error("invalid char length");

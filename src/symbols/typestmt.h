@@ -64,6 +64,9 @@ int kind_selector(int keyword);
 bool double_colon();
 void ms_attributes(symbol *s);
 extern bool length_spec_allowed;  // set while a macro file is read
+// Set while a subprogram's type statement is read: a CHARACTER length may be an expression of
+// its dummies and COMMON data (an automatic length, evaluated on entry).
+extern bool runtime_length_allowed;
 
 // ---- IMPLICIT (implicit.cpp, implicit_stmt.cpp) ---------------------------------------------------
 void implicit_reset();         // routine start: default slots, state 0
@@ -79,6 +82,11 @@ int implicit_slot_of(int c);   // slot of an initial character, -1 when none
 // ---- CHARACTER storage (char_storage.cpp) ------------------------------------------------------
 void setchrargs(symbol *s);
 void char_storage(symbol *s);  // the fixed-length rule for a CHARACTER name
+// A CHARACTER variable or array of automatic length: its length `x_L` is set on entry from its
+// length expression (`lenexpr`); a dummy's replaces the length its caller passed.
+bool chr_automatic(const symbol *s);
+// A located error, and length 1, for such a local that COMMON, EQUIVALENCE or DATA names.
+void chr_automatic_check(symbol *s);
 
 // ---- Type rules (type_rules.cpp) ------------------------------------------------------------------
 int type_map(int keyword, int length);  // statement error on an unsupported combination

@@ -212,6 +212,47 @@ static void character_results(void) {
     CHECK_STR(a, "     ", "GETARG past the last argument gives blanks");
 }
 
+/* TRIM, ADJUSTL, ADJUSTR, REPEAT of one operand; SCAN, VERIFY and INDEX forward and BACK. */
+static void fortran90_character_functions(void) {
+    static const struct {
+        const char *s, *trim, *left, *right;
+    } moves[] = {
+        {"  AB C  ", "  AB C", "AB C    ", "    AB C"},
+        {"", "", "", ""},
+        {"   ", "", "   ", "   "},
+        {"X", "X", "X", "X"},
+    };
+    for (size_t k = 0; k < RT_COUNT(moves); k++) {
+        CHECK_STR(kv_trim(moves[k].s), moves[k].trim, moves[k].s);
+        CHECK_STR(kv_adjustl(moves[k].s), moves[k].left, moves[k].s);
+        CHECK_STR(kv_adjustr(moves[k].s), moves[k].right, moves[k].s);
+    }
+    CHECK_STR(kv_repeat("AB", 3), "ABABAB", "REPEAT 3");
+    CHECK_STR(kv_repeat("AB", 0), "", "REPEAT 0");
+    CHECK_STR(kv_repeat("", 5), "", "REPEAT of nothing");
+    static const struct {
+        const char *s, *set;
+        Int_4 back, scan, verify, index;   /* index: of set as a substring */
+    } finds[] = {
+        {"A/B/C", "/", 0, 2, 1, 2},
+        {"A/B/C", "/", 1, 4, 5, 4},
+        {"ABAB", "AB", 1, 4, 0, 3},
+        {"ABC", "X", 1, 0, 3, 0},
+        {"ABC", "", 0, 0, 1, 1},
+        {"ABC", "", 1, 0, 3, 4},
+        {"", "A", 1, 0, 0, 0},
+    };
+    for (size_t k = 0; k < RT_COUNT(finds); k++) {
+        CHECK_LONG(kv_scan3(finds[k].s, finds[k].set, finds[k].back), finds[k].scan, finds[k].s);
+        CHECK_LONG(kv_verify3(finds[k].s, finds[k].set, finds[k].back), finds[k].verify, finds[k].s);
+        CHECK_LONG(kv_index(finds[k].s, finds[k].set, finds[k].back), finds[k].index, finds[k].s);
+    }
+    CHECK_LONG(istrstr("A/B/C", "/"), 2, "INDEX of two arguments");
+    CHECK_LONG(istrstr("A/B/C", "/", 1), 4, "INDEX of three arguments");
+    CHECK_LONG(kv_scan("A/B/C", "/"), 2, "SCAN of two arguments");
+    CHECK_LONG(kv_verify("AAB", "A", 1), 3, "VERIFY of three arguments");
+}
+
 int main(void) {
     real_functions();
     integer_functions();
@@ -220,6 +261,7 @@ int main(void) {
     passed_as_arguments();
     inquiry_constants();
     len_trim_and_mvbits();
+    fortran90_character_functions();
     random_numbers();
     character_results();
     return rt_finish();

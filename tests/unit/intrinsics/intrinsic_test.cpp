@@ -178,6 +178,30 @@ TEST_F(Intr, CharacterFunctions)
     EXPECT_EQ(c_of(unode(XN_CAST, F_INT1, tree("char(i+1)"))), "(i + 1)");
 }
 
+// Arguments of several kinds, optional BACK left out, keywords in their own places, and the
+// run-time length of a CHARACTER result.
+TEST_F(Intr, Fortran90CharacterFunctions)
+{
+    check_rows(*this, {
+        {"trim(c)", "kv_trim( c )"},
+        {"adjustl(cs)", "kv_adjustl( ntS(cs,cs_L) )"},
+        {"repeat(c,i)", "kv_repeat( c, i )"},
+        {"scan(c,'AB')", "kv_scan( c, \"AB\" )"},
+        {"verify(c,'A',.true.)", "kv_verify( c, \"A\", TRUE )"},
+        {"index(c,'AB',back=.true.)", "istrstr( c, \"AB\", TRUE )"},
+        {"scan(c,set='A')", "kv_scan( c, \"A\" )"},
+        {"len(trim(c))", "(kv_len_trim(c))"},
+        {"len(repeat(cs,i+1))", "((cs_L)*(i + 1))"},
+        {"repeat(c,c)", "ERROR: expecting INTEGER intrinsic argument"},
+        {"scan(c,c,i)", "ERROR: expecting LOGICAL intrinsic argument"},
+        {"scan(c)", "ERROR: number of intrinsic funct args differs with definition"},
+        {"index(c,'A',.true.,.true.)", "ERROR: number of intrinsic funct args differs with definition"},
+        {"index(c,back=.true.)", "ERROR: intrinsic argument keyword back out of place"},
+    });
+    EXPECT_EQ(tree("trim(c)")->len, 0);
+    EXPECT_EQ(tree("char(i)")->len, 1);
+}
+
 TEST_F(Intr, IcharOfANamedConstantReadsTheCharacterNotItsEscape)
 {
     static const char *value;

@@ -7,11 +7,11 @@
 #define ANSI_C_TARGET 1 /*ansi C (or better) required*/
 #include <kvrt.h>
 /*A CHARACTER selector is copied whole into a temporary of its length; one
- *of unknown length is compared in place.
+ *of unknown length is evaluated once, its value reached through a pointer.
  */
 void s( char *c, int c_L, char *d, int d_L )
 {
-	char _s0[200+1], _s1[200+1];
+	char *f(), _s0[200+1], _s1[200+1], *_Pc0;
 	long int _l0;
 	void t();
 
@@ -23,9 +23,16 @@ void s( char *c, int c_L, char *d, int d_L )
 		  ,"X") == 0) ){
 		t( ADR(_l0,2) );
 	}
-
-	if( f_strcmp(ntS(d,d_L),"A") == 0 ){
+	_Pc0 = ntS(d,d_L);
+	if( f_strcmp(_Pc0,"A") == 0 ){
 		t( ADR(_l0,1) );
+	}
+	_Pc0 = f( d,d_L );
+	if( f_strcmp(_Pc0,"A") == 0 ){
+		t( ADR(_l0,1) );
+		}
+	else{
+		t( ADR(_l0,2) );
 	}
 	return;
 }
