@@ -70,14 +70,19 @@ struct run_case {
 
     // Warning kinds clean C does not avoid yet: reported, not yet errors.
     static constexpr const char *not_yet_clean[] = {
-        "strict-prototypes", "old-style-definition", "missing-braces", "missing-field-initializers",
+        "missing-braces", "missing-field-initializers",
         "unused-variable",   "unused-parameter", "unused-but-set-variable"};
+
+    // Kinds clean C avoids that -Wall -Wextra do not turn on: every routine declared and defined
+    // with a prototype.
+    static constexpr const char *beyond_wall[] = {"strict-prototypes", "old-style-definition"};
 
     bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
         child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
                  .out_file = work / ".cc.out"};
         cc.argv.insert(cc.argv.end(), {"-fsyntax-only", "-fcommon", "-Werror", "-I",
                                        runtime.string()});
+        for (const char *w : beyond_wall) cc.argv.push_back(std::string("-W") + w);
         for (const char *w : not_yet_clean) cc.argv.push_back(std::string("-Wno-error=") + w);
         cc.argv.push_back(c_file.string());
         return run(cc) == 0;

@@ -27,6 +27,11 @@ void fill_elemental_args(xnode *args, outbuf *ob);
 // A function or subroutine reference: its name (through its pointer for a dummy procedure) and
 // its argument list.
 void gen_funcref(const xnode *ref, outbuf *ob);
+// Clean C: the callee of a call that no prototype in sight takes, cast to the function type its
+// arguments give: "((float (*)(void *, char *, int))f)"; false (nothing written) for others.
+bool gen_cast_callee(const xnode *ref, outbuf *ob);
+// Clean C: the generic function pointer type a procedure argument travels as.
+#define GENERIC_PROCEDURE "void (*)(void)"
 // The parenthesised argument list of the cells `first`, `right` after `right`.
 void gen_arglist(const xnode *first, outbuf *ob);
 // One argument cell, in its pass kind.

@@ -122,6 +122,8 @@ enum : uint32_t {
     XF_WHOLE = 0x2,     // array name without subscripts
     XF_CONST = 0x4,     // constant expression (literals and named constants only)
     XF_OWNTEXT = 0x8,   // left is a text copied for this node, freed with its pool
+    XF_ANYPTR = 0x10,   // an argument cell written as (void *): its C pointer type may differ
+                        // from the parameter's (clean C)
 };
 
 // ---- The node -------------------------------------------------------------------------------
