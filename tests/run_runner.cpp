@@ -20,7 +20,8 @@
 //
 // With the target `cleanc` the case is translated for the native target with -CT=c added, and
 // every C file korv writes must compile without a warning under gcc -Wall -Wextra and clang
-// -Wall, in C17 and C23 mode; nothing is run.
+// -Wall, with every routine declared and defined with a prototype, in C17 and C23 mode; nothing
+// is run.
 #include <iostream>
 #include <set>
 

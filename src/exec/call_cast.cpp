@@ -71,9 +71,10 @@ bool gen_cast_callee(const xnode *ref, outbuf *ob)
         }
     if (params.empty()) params = "void";
     ob_puts(("((" + result_cname(s->type) + " (*)(" + params + "))").c_str(), ob);
-    // A routine's own type goes through the generic one first: C warns of a direct cast.
-    if (!(s->flags & SF_BYADDR)) ob_puts("(" GENERIC_PROCEDURE ")", ob);
+    // A routine's own type goes through kv_proc: C warns of a call through a cast of it.
+    bool routine = !(s->flags & SF_BYADDR);
+    if (routine) ob_puts("kv_proc((" GENERIC_PROCEDURE ")", ob);
     ob_puts(cref(s, 1), ob);
-    ob_putc(')', ob);
+    ob_puts(routine ? "))" : ")", ob);
     return true;
 }
