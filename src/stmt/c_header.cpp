@@ -108,7 +108,8 @@ int dummy_decl_type(const symbol *s)
 static void proc_declarator(const symbol *s, int kind, outbuf *ob)
 {
     if (kind == DK_ARG || (s->flags & SF_DUMMY)) {
-        ob_puts(strf(opt_on(OPT_CT, 'c') ? "(*%s)(void)" : "(*%s)()", c_spelling(s)).c_str(), ob);
+        if (opt_on(OPT_CT, 'c')) ob_puts(strf("(*%s)(void)", c_spelling(s)).c_str(), ob);
+        else ob_puts(strf(s->type == F_CHAR ? "*(*%s)()" : "(*%s)()", c_spelling(s)).c_str(), ob);  // char *
         return;
     }
     if (s->type == F_CHAR) ob_putc('*', ob);
