@@ -16,7 +16,7 @@
 // -S=s, and -S=j inside subscripts: no blanks inside the parentheses and after the commas.
 static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
 
-static bool name_without_args(const xnode *e) {
+bool name_without_args(const xnode *e) {
     return (e->code == XN_FUNC || e->code == XN_INTRIN) &&
            (!e->right || e->right->code == XN_NOARGS);
 }
@@ -97,8 +97,7 @@ static void stand_in_length(const xnode *e, outbuf *ob) {
 
 // ---- One argument -------------------------------------------------------------------------------
 
-// The expression of a cell, without the comment that may stand in front of it.
-static const xnode *cell_expr(const xnode *cell) {
+const xnode *cell_expr(const xnode *cell) {
     const xnode *e = cell->left;
     return e && e->code == XN_COMMENT ? e->right : e;
 }

@@ -11,17 +11,6 @@
 #include "symbols/symbol.h"
 #include "symbols/typestmt.h"
 
-static const xnode *cell_expr(const xnode *cell)
-{
-    const xnode *e = cell->left;
-    return e && e->code == XN_COMMENT ? e->right : e;
-}
-
-static bool name_without_args(const xnode *e)
-{
-    return (e->code == XN_FUNC || e->code == XN_INTRIN) && (!e->right || e->right->code == XN_NOARGS);
-}
-
 // The C result type of a procedure, promoted as its declaration will be.
 static std::string result_cname(int type)
 {

@@ -34,6 +34,10 @@ bool gen_cast_callee(const xnode *ref, outbuf *ob);
 #define GENERIC_PROCEDURE "void (*)(void)"
 // The parenthesised argument list of the cells `first`, `right` after `right`.
 void gen_arglist(const xnode *first, outbuf *ob);
+// The expression of an argument cell, without the comment that may stand in front of it.
+const xnode *cell_expr(const xnode *cell);
+// A procedure or intrinsic name without an argument list: a procedure passed as an argument.
+bool name_without_args(const xnode *e);
 // One argument cell, in its pass kind.
 void gen_arg(const xnode *cell, outbuf *ob);
 // A non-CHARACTER operand by reference: &x, an array's name, ADR(temp, value) for a value.
