@@ -82,6 +82,9 @@ typedef struct {
 #define IS_TRUE(x) ((x) != 0)
 #define _NUL_ ((void *)0)                       /* an empty actual argument */
 #define ADR(tmp, expr) ((tmp) = (expr), &(tmp)) /* address of an expression's value */
+/* Clean C: a routine whose calls no single prototype takes is called through the generic
+ * function pointer this returns, cast to each call's own type. */
+static inline void (*kv_proc(void (*p)(void)))(void) { return p; }
 #define SQ(x) ((x) * (x))
 #define CUBE(x) ((x) * (x) * (x))
 #define MAX(a, b) ((a) > (b) ? (a) : (b)) /* constant operands only */

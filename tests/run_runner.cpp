@@ -20,7 +20,8 @@
 //
 // With the target `cleanc` the case is translated for the native target with -CT=c added, and
 // every C file korv writes must compile without a warning under gcc -Wall -Wextra and clang
-// -Wall, in C17 and C23 mode; nothing is run.
+// -Wall, with every routine declared and defined with a prototype, in C17 and C23 mode; nothing
+// is run.
 #include <iostream>
 #include <set>
 
@@ -68,16 +69,16 @@ struct run_case {
         return run(gcc) == 0;
     }
 
-    // Warning kinds clean C does not avoid yet: reported, not yet errors.
-    static constexpr const char *not_yet_clean[] = {
-        "strict-prototypes", "old-style-definition"};
+    // Kinds clean C avoids that -Wall -Wextra do not turn on: every routine declared and defined
+    // with a prototype.
+    static constexpr const char *beyond_wall[] = {"strict-prototypes", "old-style-definition"};
 
     bool compiles_clean(const std::vector<std::string> &compiler, const fs::path &c_file) {
         child cc{.argv = compiler, .env = {"PATH=/usr/bin:/bin"}, .dir = work,
                  .out_file = work / ".cc.out"};
         cc.argv.insert(cc.argv.end(), {"-fsyntax-only", "-fcommon", "-Werror", "-I",
                                        runtime.string()});
-        for (const char *w : not_yet_clean) cc.argv.push_back(std::string("-Wno-error=") + w);
+        for (const char *w : beyond_wall) cc.argv.push_back(std::string("-W") + w);
         cc.argv.push_back(c_file.string());
         return run(cc) == 0;
     }

@@ -2,6 +2,10 @@
 // files, the project files at the end, and the exit status.
 #include "driver/driver.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -192,7 +196,7 @@ static void finish_output_file() {
     common_pads_file_done(run.out_path);
 }
 
-static void translate_one(int number, const std::string &name) {
+static void translate_one(int number, const std::string &name, bool write_c = true) {
     diag_reset_file();
     std::string input = opts.input_dir + with_default_extension(name);
     std::string out = output_path(input, opt_on(OPT_CT, 'n') ? ".h" : ".c");
@@ -201,7 +205,7 @@ static void translate_one(int number, const std::string &name) {
     set_no_comments(opt_on(OPT_S, 'y'));
     push_source(input, "");
     open_source_reading();
-    if (!opt_given(OPT_PRO)) {
+    if (write_c && !opt_given(OPT_PRO)) {
         run.out_file = fopen(out.c_str(), opt_on(OPT_S, 'u') ? "wb" : "w");
         if (!run.out_file) cannot_create(out);
         run.out_path = out;
@@ -213,6 +217,48 @@ static void translate_one(int number, const std::string &name) {
     translate_file(number);
     finish_output_file();
     if (diag.error_count > 0) run.any_file_failed = true;
+}
+
+// Clean C: every routine of the run is declared with its prototype wherever it is called, so the
+// run's files are translated once beforehand, writing no C and saying nothing, by a child process
+// (which leaves this one's state as it was) that hands back what it learned of the routines.
+static std::string learned_in_child() {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return "";
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDOUT_FILENO);
+        proto_run_start_learning();
+        try {
+            for (size_t i = 0; i < file_names.size(); ++i)
+                translate_one(static_cast<int>(i) + 1, file_names[i], false);
+        } catch (const run_end &) {
+        }
+        fflush(stdout);
+        std::string text = proto_run_text();
+        for (size_t done = 0; done < text.size();) {
+            ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "";
 }
 
 static void write_file_or_fail(const std::string &path, const char *mode,
@@ -261,6 +307,7 @@ int korv_main(int argc, char **argv) {
         clear_defined_functions();
         for (const std::string &name : file_names)
             scan_defined_functions(opts.input_dir + with_default_extension(name));
+        if (opt_on(OPT_CT, 'c') && !opt_given(OPT_PRO)) proto_run_read(learned_in_child());
         for (size_t i = 0; i < file_names.size(); ++i)
             translate_one(static_cast<int>(i) + 1, file_names[i]);
         end_of_run();

@@ -16,12 +16,18 @@
 // -S=s, and -S=j inside subscripts: no blanks inside the parentheses and after the commas.
 static bool tight() { return opt_on(OPT_S, 's') || (gx.subscript_depth > 0 && opt_on(OPT_S, 'j')); }
 
-// A procedure passed as an argument: a function's C name, an intrinsic's wrapper name (sinf_).
+// A procedure passed as an argument: a function's C name, an intrinsic's wrapper name (sinf_);
+// clean C casts it to the generic function pointer.
 static void procedure_name(const xnode *e, outbuf *ob) {
     if (e->code == XN_INTRIN)
         outintrns(e, ob);
     else
         ob_puts(cref(e->sym, 1), ob);
+}
+
+static void procedure_arg(const xnode *e, outbuf *ob) {
+    if (opt_on(OPT_CT, 'c')) ob_puts("(" GENERIC_PROCEDURE ")", ob);
+    procedure_name(e, ob);
 }
 
 // ---- By reference -------------------------------------------------------------------------------
@@ -59,13 +65,14 @@ void gen_byref(const xnode *e, outbuf *ob) {
 // CHARACTER data: its address and, unless %REF was written, its length; so one argument
 // becomes two C arguments.
 static void character_arg(const xnode *cell, const xnode *e, outbuf *ob) {
-    if (xn_proc_name(e)) return procedure_name(e, ob);
     bool data = e->code == XN_VAR || e->code == XN_ARRAY || e->code == XN_SUBSTR;
     // A numeric dummy shares the CHARACTER data's storage: its address, no length.
     bool numeric = cell->type != F_CHAR && cell->code != XN_ARGSTR;
     if (numeric && opt_on(OPT_CT, 'c')) ob_puts("(void *)", ob);  // clean C: any pointer type
     if (numeric && data) return gen_chraddr(e, ob);
     if (cell->type != F_CHAR || cell->code == XN_ARGSTR) return gen_chrexpr(e, ob);
+    // Clean C: a CHARACTER array's elements are one run of characters.
+    if (e->code == XN_ARRAY && xn_has(e, XF_WHOLE) && opt_on(OPT_CT, 'c')) ob_puts("(char *)", ob);
     if (data)
         gen_chraddr(e, ob);
     else
@@ -85,8 +92,7 @@ static void stand_in_length(const xnode *e, outbuf *ob) {
 
 // ---- One argument -------------------------------------------------------------------------------
 
-// The expression of a cell, without the comment that may stand in front of it.
-static const xnode *cell_expr(const xnode *cell) {
+const xnode *cell_expr(const xnode *cell) {
     const xnode *e = cell->left;
     return e && e->code == XN_COMMENT ? e->right : e;
 }
@@ -100,10 +106,12 @@ void gen_arg(const xnode *cell, outbuf *ob) {
         ob_putc('&', ob);
         return (void)ob_puts(cref(altret_temp(), 0), ob);
     }
+    if (xn_proc_name(e)) return procedure_arg(e, ob);
     if (e->type == F_CHAR) return character_arg(cell, e, ob);
     bool stand_in = cell->type == F_CHAR && cell->code != XN_ARGSTR;
     // Clean C: the numeric operand's address takes the CHARACTER dummy's pointer type.
     if (stand_in && opt_on(OPT_CT, 'c')) ob_puts("(char *)", ob);
+    else if (xn_has(cell, XF_ANYPTR)) ob_puts("(void *)", ob);
     gen_byref(e, ob);
     if (stand_in) stand_in_length(e, ob);
 }

@@ -27,8 +27,15 @@ void fill_elemental_args(xnode *args, outbuf *ob);
 // A function or subroutine reference: its name (through its pointer for a dummy procedure) and
 // its argument list.
 void gen_funcref(const xnode *ref, outbuf *ob);
+// Clean C: the callee of a call that no prototype in sight takes, cast to the function type its
+// arguments give: "((float (*)(void *, char *, int))f)"; false (nothing written) for others.
+bool gen_cast_callee(const xnode *ref, outbuf *ob);
+// Clean C: the generic function pointer type a procedure argument travels as.
+#define GENERIC_PROCEDURE "void (*)(void)"
 // The parenthesised argument list of the cells `first`, `right` after `right`.
 void gen_arglist(const xnode *first, outbuf *ob);
+// The expression of an argument cell, without the comment that may stand in front of it.
+const xnode *cell_expr(const xnode *cell);
 // One argument cell, in its pass kind.
 void gen_arg(const xnode *cell, outbuf *ob);
 // A non-CHARACTER operand by reference: &x, an array's name, ADR(temp, value) for a value.

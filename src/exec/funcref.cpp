@@ -7,9 +7,11 @@
 void gen_funcref(const xnode *ref, outbuf *ob) {
     const symbol *s = ref->sym;
     bool pointer = s->flags & SF_BYADDR; // a dummy procedure
-    if (pointer) ob_puts("(*", ob);
-    ob_puts(cref(s, 1), ob);
-    if (pointer) ob_putc(')', ob);
+    if (!gen_cast_callee(ref, ob)) {
+        if (pointer) ob_puts("(*", ob);
+        ob_puts(cref(s, 1), ob);
+        if (pointer) ob_putc(')', ob);
+    }
     if (!ref->right || ref->right->code == XN_NOARGS)
         ob_puts("()", ob);
     else

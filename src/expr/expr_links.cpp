@@ -27,6 +27,7 @@ static void no_proto(symbol *) {}
 static bool no_prototype(const symbol *) { return false; }
 static bool no_proto_arg(symbol *, int, xnode *) { return false; }
 static void no_count(symbol *, int) {}
+static bool no_cast(const symbol *, int) { return false; }
 static bool not_by_value(const symbol *) { return false; }
 static xnode *no_member(xnode *n) { return n; }
 static int node_len(const xnode *n) { return n->len; }
@@ -108,6 +109,7 @@ static const expr_links standins = {
     .has_prototype = no_prototype,
     .proto_arg = no_proto_arg,
     .proto_count = no_count,
+    .cast_call = no_cast,
     .dummy_by_value = not_by_value,
     .parse_member = no_member,
     .member_len = node_len,

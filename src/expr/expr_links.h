@@ -43,6 +43,9 @@ struct expr_links {
     bool (*proto_arg)(symbol *proc, int argno, xnode *cell);
     // Prototypes: the argument count of one call, after its list.
     void (*proto_count)(symbol *proc, int count);
+    // Prototypes (clean C): a call of `count` arguments goes through a cast of the procedure to
+    // the type its arguments give, since no prototype in sight takes them.
+    bool (*cast_call)(const symbol *proc, int count);
     // Program units: a dummy argument marked as passed by value.
     bool (*dummy_by_value)(const symbol *s);
     // Structures: parses the member path after a RECORD object node; returns the node.

@@ -123,6 +123,8 @@ enum : uint32_t {
     XF_CONST = 0x4,     // constant expression (literals and named constants only)
     XF_OWNTEXT = 0x8,   // left is a text copied for this node, freed with its pool
     XF_PARENS = 0x10,   // an XN_NOARGS written as "()": a call, not the procedure's name
+    XF_ANYPTR = 0x20,   // an argument cell written as (void *): its C pointer type may differ
+                        // from the parameter's (clean C)
 };
 
 // ---- The node -------------------------------------------------------------------------------

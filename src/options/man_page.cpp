@@ -48,7 +48,8 @@ REAL RCON = 99.99, and TAN(0.3) is rounded as a REAL.
 The trip count is fixed when the loop starts: a limit changed inside the loop does not change it.
 .TP
 .B \-CT=c
-C that compiles without warnings: int main, braced tables, prototyped ENTRY bodies.
+C that compiles without warnings, in C17 and C23: int main, braced tables, a prototype for every
+routine (learned from the whole run), casts where FORTRAN passes one type for another.
 .TP
 .B \-FX=bfmnostuxz\(dq
 The extensions nearly every code base uses and gfortran accepts without asking: BYTE,

@@ -102,10 +102,16 @@ void write_char_brackets(const symbol *s, outbuf *ob)
     ob_putc(']', ob);
 }
 
+int dummy_decl_type(const symbol *s)
+{
+    return s->cls == CL_PROC && opt_on(OPT_CT, 'c') ? (int)F_SUBR : s->type;
+}
+
 static void proc_declarator(const symbol *s, int kind, outbuf *ob)
 {
     if (kind == DK_ARG || (s->flags & SF_DUMMY)) {
-        ob_puts(strf("(*%s)()", c_spelling(s)).c_str(), ob);
+        if (opt_on(OPT_CT, 'c')) ob_puts(strf("(*%s)(void)", c_spelling(s)).c_str(), ob);
+        else ob_puts(strf(s->type == F_CHAR ? "*(*%s)()" : "(*%s)()", c_spelling(s)).c_str(), ob);  // char *
         return;
     }
     if (s->type == F_CHAR) ob_putc('*', ob);
@@ -147,7 +153,7 @@ static void header_arg(const symbol *a, outbuf *ob)
         ob_puts(strf("void *vp_%s", a->name).c_str(), ob);
         return;
     }
-    int type = a->type;
+    int type = dummy_decl_type(a);
     if (a->cls == CL_VAR && !(a->flags & SF_BYADDR)) type = typ_promote(type);
     write_decl_type(type, DK_ARG, ob);
     write_declarator(a, DK_ARG, ob);
@@ -172,6 +178,7 @@ void write_header(int entry, outbuf *ob)
         else if (!compact) ob_putc(' ', ob);
         header_arg(ep->args[k], ob);
     }
+    if (!ep->count && opt_on(OPT_CT, 'c')) ob_puts(compact ? "void" : " void ", ob);
     const symbol *last = ep->count ? ep->args[ep->count - 1] : nullptr;
     if (last && last->cmt) decl_end(last, "", ob);
     ob_puts(ep->count && !compact ? " )" : ")", ob);

@@ -58,7 +58,7 @@ static const char *member_name(const symbol *s) { return spelling(is_altret(s) ?
 // array of unknown size as a member or an initialised local.
 static void member_declaration(const symbol *s, outbuf *ob)
 {
-    write_decl_type(s->type, DK_ARG, ob);
+    write_decl_type(dummy_decl_type(s), DK_ARG, ob);
     if (s->cls == CL_ARRAY) write_arg_array_declarator(s, ob, true);
     else write_declarator(s, DK_ARG, ob);
 }

@@ -107,6 +107,24 @@ void mark_stored(xnode *e)
     if (obj && (obj->code == XN_VAR || obj->code == XN_ARRAY) && obj->sym) obj->sym->flags |= SF_SET;
 }
 
+bool multi_dimensional(const symbol *s)
+{
+    const dataobj *d = sym_data(s);
+    return d && d->ndims > 1 && !indexed_array(s);
+}
+
+// Clean C: data passed by address whose C pointer type may differ from the parameter's (another
+// type, or arrays of another shape) goes as (void *).
+bool any_pointer(const proto_slot &a, const xnode *e, arg_form f)
+{
+    int type = slot_type(a);
+    if (!opt_on(OPT_CT, 'c') || (a.word & (PA_PROC | PA_ALTRET | PA_BYVAL | PA_GLOBALREF))) return false;
+    if (type == F_CHAR || type == F_RECORD || type == F_DESCR) return false;
+    if (f != FM_ARRAY && f != FM_SCALAR && f != FM_EXPR) return false;
+    bool rows = a.ndims > 1 && !(a.word & PA_POINTER);
+    return e->type != type || rows || (f == FM_ARRAY && multi_dimensional(e->sym));
+}
+
 // A fixed prototype decides how the argument travels.
 void convert(const proto_slot &a, xnode *cell, arg_form f)
 {
@@ -131,6 +149,7 @@ void convert(const proto_slot &a, xnode *cell, arg_form f)
         cell->type = (uint8_t)type;
     }
     if (!(a.word & PA_BYVAL)) mark_stored(e);
+    if (any_pointer(a, e, f)) cell->xflags |= XF_ANYPTR;
 }
 
 // ---- Learning --------------------------------------------------------------------------------------
@@ -144,12 +163,34 @@ int procedure_type(const xnode *e)
     return t ? typ_promote(t) : F_SUBR;
 }
 
+// What one call of a routine outside the run lends it (clean C): everything by address but a
+// %VAL; an array as a pointer to its elements; a procedure with its own result type.
+proto_slot run_slot(const xnode *cell, const xnode *e, arg_form f, int type)
+{
+    proto_slot a;
+    switch (f) {
+    case FM_PROC: {
+        int result = known_type(e->code == XN_FUNC ? e->sym->type : e->type);
+        a.word = (uint16_t)(PA_PROC | (result ? result : F_SUBR));
+        break;
+    }
+    case FM_ALTRET: a.word = F_INT2 | PA_ALTRET; break;
+    case FM_RECORD: a.word = F_RECORD; break;
+    case FM_ARRAY: a.word = (uint16_t)(type | PA_POINTER); break;
+    case FM_CHAR: a.word = F_CHAR; break;
+    default: a.word = (uint16_t)(cell->code == XN_ARGVAL ? type | PA_BYVAL : type);
+    }
+    a.addr_type = (uint8_t)type;
+    return a;
+}
+
 proto_slot learned_slot(const xnode *cell, const xnode *e, arg_form f)
 {
     proto_slot a;
     int type = e ? known_type(e->type) : 0;
     if (!type || (e && e->code == XN_HOLL)) type = typ_default_int();
     bool by_value = cell->code == XN_ARGVAL || (f == FM_EXPR && !opt_on(OPT_PRO, 'a'));
+    if (proto_run_learning()) return run_slot(cell, e, f, type);
     switch (f) {
     case FM_PROC: a.word = (uint16_t)(PA_PROC | procedure_type(e)); break;
     case FM_ALTRET: a.word = F_INT2 | PA_ALTRET; break;
@@ -179,13 +220,24 @@ prototype *record_of(const symbol *s)
     return s && s->cls == CL_PROC && !(s->flags & SF_DUMMY) ? (prototype *)s->obj : nullptr;
 }
 
-// The procedure's own record, else the record of its definition earlier in this C file.
-prototype *record_for_call(const symbol *s, bool &own)
+// Where the record of a call comes from.
+enum record_source { RS_NONE, RS_OWN, RS_FILE, RS_RUN };
+
+// The procedure's own record, else the record of its definition earlier in this C file, else
+// (clean C) what the run knows of it.
+prototype *record_for_call(const symbol *s, record_source &from)
 {
     prototype *p = record_of(s);
-    own = p != nullptr;
+    from = p ? RS_OWN : RS_NONE;
     if (p || !s || s->cls != CL_PROC || (s->flags & SF_DUMMY)) return p;
-    return proto_file_definition(s->name);
+    if ((p = proto_file_definition(s->name))) from = RS_FILE;
+    else if ((p = proto_run_lookup(s->name))) from = RS_RUN;
+    return p;
+}
+
+bool outside_table(const symbol *s)
+{
+    return !record_of(s) && s->cls == CL_PROC && !(s->flags & SF_DUMMY);
 }
 
 void learn(prototype *p, int argno, const xnode *cell, const xnode *e, arg_form f)
@@ -217,10 +269,14 @@ bool proto_arg(symbol *proc, int argno, xnode *cell)
     xnode *e = cell_expr(cell);
     arg_form f = form_of(e);
     if (f == FM_PROC && e->code == XN_FUNC && opt_given(OPT_PRO)) passed_procedure(e->sym);
-    bool own;
-    prototype *p = record_for_call(proc, own);
+    if (proto_run_learning() && outside_table(proc))
+        proto_run_note_arg(proc->name, argno, learned_slot(cell, e, f));
+    record_source from;
+    prototype *p = record_for_call(proc, from);
+    bool own = from == RS_OWN;
     if (!p || (p->flags & PF_EMPTY)) return false;
-    if (proto_fixed(p) && argno <= p->nargs && f != FM_NONE) {
+    // What the run learned is checked by nobody: the C compiler sees its definition.
+    if (proto_fixed(p) && argno <= p->nargs && f != FM_NONE && from != RS_RUN) {
         const proto_slot &a = p->args[argno - 1];
         if (own && !opt_given(OPT_PRO)) form_error(a, cell, f, argno, proc);
         // Against a definition only the types are reported: FORTRAN lets the forms differ.
@@ -237,9 +293,12 @@ bool proto_arg(symbol *proc, int argno, xnode *cell)
 
 void proto_count(symbol *proc, int count)
 {
-    bool own;
-    prototype *p = record_for_call(proc, own);
-    if (!p || (p->flags & PF_EMPTY)) return;
+    if (proto_run_learning() && outside_table(proc))
+        proto_run_note_count(proc->name, count, proc->type ? typ_promote(proc->type) : F_SUBR);
+    record_source from;
+    prototype *p = record_for_call(proc, from);
+    bool own = from == RS_OWN;
+    if (!p || (p->flags & PF_EMPTY) || from == RS_RUN) return;  // another count: a cast call
     if (proto_fixed(p)) {
         // The C definition earlier in the file takes no other count.
         if (p->nargs != count && !own) errorf("differing number of arguments in %s() call", proc->name);

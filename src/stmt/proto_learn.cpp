@@ -58,6 +58,7 @@ void proto_note_definition(const entry_point *ep)
     p.nargs = (uint8_t)ep->count;
     int result = ep->proc->type ? typ_promote(ep->proc->type) : F_SUBR;
     p.flags = (uint16_t)(PF_ARGINFO | PF_DEF | result);
+    proto_run_note_definition(p);
 }
 
 prototype *proto_file_definition(const char *name)

@@ -215,13 +215,14 @@ void dimensions(proto_file &pf, proto_slot &a)
     }
 }
 
-// "(*)()" after a type: a procedure.
+// "(*)()" or "(*)(void)" after a type: a procedure.
 void procedure_parameter(proto_file &pf, proto_slot &a)
 {
     next(pf);
     expect(pf, '*');
     expect(pf, ')');
     expect(pf, '(');
+    if (peek(pf) == PT_NAME && pf.peek_text == "void") next(pf);
     expect(pf, ')');
     a.word |= PA_PROC;
 }

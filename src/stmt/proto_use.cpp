@@ -6,6 +6,7 @@
 #include "diag/diag.h"
 #include "expr/expr_links.h"
 #include "options/settings.h"
+#include "output/outbuf.h"
 #include "stmt/classify.h"
 #include "stmt/prototypes.h"
 #include "stmt/routine.h"
@@ -115,12 +116,33 @@ static proto_arg_view arg_for_unit(const symbol *proc, int position)
     return {true, character, character && (a->word & PA_BYVAL), by_value};
 }
 
+// Clean C: what the run knows of a procedure the prototype table does not hold.
+static const prototype *known_to_run(const symbol *proc)
+{
+    if (!opt_on(OPT_CT, 'c') || record_of(proc) || (proc->flags & SF_DUMMY)) return nullptr;
+    const prototype *p = proto_file_definition(proc->name);
+    return p ? p : proto_run_lookup(proc->name);
+}
+
+// Clean C declares every procedure with a prototype: (void) when nothing fixes its arguments,
+// and its calls then go through a cast.
 static bool arglist_for_declaration(const symbol *proc, outbuf *ob)
 {
     const prototype *p = record_of(proc);
-    if (!p || !proto_fixed(p)) return false;
-    write_prototype_params(p, ob);
+    if (!p) p = known_to_run(proc);
+    if (p && proto_fixed(p)) write_prototype_params(p, ob);
+    else if (opt_on(OPT_CT, 'c')) ob_puts("(void)", ob);
+    else return false;
     return true;
+}
+
+static bool cast_call(const symbol *proc, int count)
+{
+    if (!opt_on(OPT_CT, 'c') || proc->cls != CL_PROC) return false;
+    if (proc->flags & SF_DUMMY) return true;
+    if (record_of(proc)) return false;
+    const prototype *p = known_to_run(proc);
+    return !p || !proto_fixed(p) ? count > 0 : p->nargs != count;
 }
 
 void install_prototype_links()
@@ -129,6 +151,7 @@ void install_prototype_links()
     xlink.has_prototype = has_fixed_prototype;
     xlink.proto_arg = proto_arg;
     xlink.proto_count = proto_count;
+    xlink.cast_call = cast_call;
     xlink.dummy_by_value = dummy_by_value;
     ulink.proto_find = find_for_unit;
     ulink.proto_arg = arg_for_unit;

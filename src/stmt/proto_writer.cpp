@@ -22,7 +22,7 @@ static std::string param_text(const proto_slot &a)
     if (type == F_RECORD) return "structp";
     if (type == F_CHAR && !(a.word & PA_PROC)) return (a.word & PA_BYVAL) ? "STRING" : "CHAR_INT";
     std::string t = type == F_CHAR ? "STRING" : typ_cname(type);
-    if (a.word & PA_PROC) return t + "(*)()";
+    if (a.word & PA_PROC) return opt_on(OPT_CT, 'c') ? "void(*)(void)" : t + "(*)()";
     if (a.word & PA_POINTER) return t + "*";
     if (a.ndims > 0) {
         t += "[]";

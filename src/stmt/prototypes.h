@@ -106,6 +106,18 @@ void proto_count(symbol *proc, int count);
 // Installs the links through which expressions, calls and unit headers reach the table.
 void install_prototype_links();
 
+// ---- Clean C: the routines of the whole run (proto_run.cpp) -----------------------------------------
+// The first pass learns; the pass that writes C reads what it learned (proto_run_read) and
+// finds each routine's record with proto_run_lookup (nothing outside clean C or while learning).
+void proto_run_start_learning();
+bool proto_run_learning();
+void proto_run_note_definition(const prototype &p);
+void proto_run_note_arg(const char *name, int argno, const proto_slot &slot);
+void proto_run_note_count(const char *name, int count, int result);
+prototype *proto_run_lookup(const char *name);
+std::string proto_run_text();
+void proto_run_read(const std::string &text);
+
 // ---- INTERFACE (interface_stmt.cpp) ------------------------------------------------------------------
 // INTERFACE (-FX=9), after its line: declares the procedures of the block up to END INTERFACE.
 void stmt_interface();

@@ -102,6 +102,9 @@ void parse_arglist(entry_point *ep, int unit_type);
 // ---- C text of the routine (c_header.cpp, declare_by_type.cpp, entry_scheme.cpp) ----------------
 void write_header(int entry, outbuf *ob);
 void write_decl_type(int type, int kind, outbuf *ob);
+// The type a dummy argument is declared with: clean C declares a procedure dummy as the generic
+// function pointer void (*)(void), which every call casts to the type it needs.
+int dummy_decl_type(const symbol *s);
 // kind: DK_AUTO / DK_STATIC for a local declaration, DK_ARG in a header or argument structure.
 void write_declarator(const symbol *s, int kind, outbuf *ob);
 // The bracketed storage length of a CHARACTER name: "[" length "]".

@@ -103,6 +103,6 @@ void write_projextd(const std::string &path)
     if (max_mode) put_line(f, "#define EXTERN \n#include \"projexts.h\"\n\n");
     for (int i = 1; i <= MAX_COMMON_BLOCKS && comtbl[i].label; i++)
         if (!max_mode || !(comtbl[i].flags & CM_DIFF)) put_line(f, storage_decl("", comtbl[i]));
-    put_line(f, "\nvoid extl_def_stub() {;}\n");
+    put_line(f, opt_on(OPT_CT, 'c') ? "\nvoid extl_def_stub( void ) {;}\n" : "\nvoid extl_def_stub() {;}\n");
     close_file(f);
 }

@@ -1,0 +1,3 @@
+      SUBROUTINE ADD(N, K)
+      N = N + K
+      END
