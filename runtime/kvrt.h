@@ -115,19 +115,14 @@ Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr);
  * tbl[_r]; the one-time initialisation it serves runs once, so the counts are used up. */
 #define RC_INI(tbl) ((tbl)[_r].rc-- > 0 ? (tbl)[_r].ini : ((tbl)[++_r].rc--, (tbl)[_r].ini))
 
-/* Integer and real powers: 0**0 is 1; a negative exponent gives 1/x**n for a real base and
- * the integer quotient for an integer base. ipow takes INTEGER*8 operands when either is one;
- * powi keeps the precision of its real base. */
+/* Integer and real powers (powers.h): 0**0 is 1; a negative exponent gives 1/x**n for a real
+ * base and the integer quotient for an integer base. ipow takes INTEGER*8 operands when either
+ * is one; powi keeps the precision of its real base. */
 /* clang-format off */
 #define ipow(b, e) _Generic((b) + (e), dbl_long: kv_ipow8, default: kv_ipow)((b), (e))
 #define powi(x, n) _Generic((x), float: kv_powif, longdbl: kv_powiq, default: kv_powid)((x), (n))
 /* clang-format on */
-Int_4 kv_ipow(Int_4 b, Int_4 e);
-dbl_long kv_ipow8(dbl_long b, dbl_long e);
-short sipow(short b, short e);
-float kv_powif(float x, Int_4 n);
-double kv_powid(double x, Int_4 n);
-longdbl kv_powiq(longdbl x, Int_4 n);
+#include "powers.h"
 
 /* Harris .SHIFT. and .ROTAT.: logical shift and rotation of 32 bits, left for n > 0. */
 Int_4 h7_shift(Int_4 v, Int_4 n);
