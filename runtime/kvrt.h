@@ -106,7 +106,23 @@ void f_badgoto(Int_4 value);
     _Generic((v), float: kv_docntf, double: kv_docntd, longdbl: kv_docntq, default: kv_docnti)( \
         (v), (l), (d))
 /* clang-format on */
-Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr);
+/* The integer count is inline, so that a constant increment folds: (limit - start) / incr + 1
+ * when the loop runs, in unsigned arithmetic, which cannot overflow for any INTEGER*8 operands;
+ * a zero increment runs no trip, and a count beyond INTEGER*4 stops at its largest value. */
+static inline Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
+    unsigned long long span, step, n;
+    if (incr > 0 && limit >= start) {
+        span = (unsigned long long)limit - (unsigned long long)start;
+        step = (unsigned long long)incr;
+    } else if (incr < 0 && limit <= start) {
+        span = (unsigned long long)start - (unsigned long long)limit;
+        step = 0ULL - (unsigned long long)incr;
+    } else {
+        return 0;
+    }
+    n = span / step + 1;
+    return n > 2147483647ULL ? 2147483647 : (Int_4)n;
+}
 Int_4 kv_docntf(float start, float limit, float incr);
 Int_4 kv_docntd(double start, double limit, double incr);
 Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr);

@@ -2,7 +2,7 @@ C     bench/vs_gfortran/fft.f - an in-place radix-2 FFT of length 2**16 on COMPL
 C     reversal, then butterflies with twiddles from a table), forward and back, repeated.
       PROGRAM FFTBNC
       INTEGER M, N, NREP
-      PARAMETER (M = 16, N = 2**M, NREP = 12)
+      PARAMETER (M = 16, N = 2**M, NREP = 30)
       COMPLEX X(N), W(N / 2)
       INTEGER I, IREP
       REAL PI, ERR
