@@ -11,3 +11,5 @@ for exe in "$build"/bench/*; do
 done
 echo "== translate_bench (korv against f2c)"
 bash "$(dirname "$0")/translate/translate_bench.sh" "$build"
+echo "== vs_gfortran (translated programs against gfortran -O2)"
+bash "$(dirname "$0")/vs_gfortran.sh" "$build"

@@ -1,8 +1,8 @@
-/* runtime/cmplx_template.h - the COMPLEX operations written once for COMPLEX*8 and COMPLEX*16.
+/* runtime/cmplx_template.h - the COMPLEX functions written once for COMPLEX*8 and COMPLEX*16.
  *
- * KV_CMPLX_ARITH(p, T, R) defines p##add ... p##eq and p##powf for the complex type T of real
- * type R, with the name prefix p (cf or c). KV_CMPLX_MATH(p, T, R, sfx) defines the intrinsic
- * functions on top of the C library's complex functions of suffix sfx (f or none). Every
+ * KV_CMPLX_MATH(p, T, R, sfx) defines the intrinsic functions and the powers for the complex
+ * type T of real type R, with the name prefix p (cf or c), on top of the C library's complex
+ * functions of suffix sfx (f or none); the arithmetic itself is inline, in complx.h. Every
  * operation is computed in R, as FORTRAN computes it in the precision of its operands.
  */
 #ifndef KV_CMPLX_TEMPLATE_H
@@ -12,25 +12,8 @@
 
 #include <math.h>
 
-#define KV_CMPLX_ARITH(p, T, R)                                                                    \
-    T p##add(T a, T b) { return (T){a.r + b.r, a.i + b.i}; }                                       \
-    T p##sub(T a, T b) { return (T){a.r - b.r, a.i - b.i}; }                                       \
-    T p##mul(T a, T b) { return (T){a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r}; }               \
-    T p##neg(T a) { return (T){-a.r, -a.i}; }                                                      \
-    int p##eq(T a, T b) { return a.r == b.r && a.i == b.i; }                                       \
-    /* Smith's method: divide through by the larger part of b, so that no intermediate             \
-     * overflows before the quotient does. */                                                      \
-    T p##div(T a, T b) {                                                                           \
-        R t, den;                                                                                  \
-        if (fabs(b.r) >= fabs(b.i)) {                                                              \
-            t = b.i / b.r;                                                                         \
-            den = b.r + b.i * t;                                                                   \
-            return (T){(a.r + a.i * t) / den, (a.i - a.r * t) / den};                              \
-        }                                                                                          \
-        t = b.r / b.i;                                                                             \
-        den = b.i + b.r * t;                                                                       \
-        return (T){(a.r * t + a.i) / den, (a.i * t - a.r) / den};                                  \
-    }                                                                                              \
+/* The functions of one complex type, and the conversions to and from C's complex types. */
+#define KV_CMPLX_MATH(p, T, R, sfx)                                                                \
     /* z**n by repeated squaring of z, or of 1/z when n < 0. */                                    \
     static T p##_ipow(T z, Int_4 n) {                                                              \
         unsigned long u = n < 0 ? 0UL - (unsigned long)n : (unsigned long)n;                       \
@@ -42,13 +25,10 @@
             if (u & 1) y = p##mul(y, z);                                                           \
         }                                                                                          \
         return y;                                                                                  \
-    }
-
-/* Between the library's complex types and C's. */
-#define KV_CMPLX_MATH(p, T, R, sfx)                                                                \
+    }                                                                                              \
     static _Complex R p##_to_c(T z) { return __builtin_complex(z.r, z.i); }                        \
     static T p##_from_c(_Complex R z) { return (T){__real__ z, __imag__ z}; }                      \
-    double p##abs(T z) { return hypot##sfx(z.r, z.i); }                                            \
+    R p##abs(T z) { return hypot##sfx(z.r, z.i); }                                                 \
     T p##sqrt(T z) { return p##_from_c(__builtin_csqrt##sfx(p##_to_c(z))); }                       \
     T p##exp(T z) { return p##_from_c(__builtin_cexp##sfx(p##_to_c(z))); }                         \
     T p##log(T z) { return p##_from_c(__builtin_clog##sfx(p##_to_c(z))); }                         \

@@ -29,32 +29,22 @@ KV_DESCRIPTOR(cmplxptra, complex);
 
 /* ---- 2. COMPLEX*8 ---------------------------------------------------------------------- */
 
-complexf cfadd(complexf a, complexf b);
-complexf cfsub(complexf a, complexf b);
-complexf cfmul(complexf a, complexf b);
-complexf cfdiv(complexf a, complexf b);
-complexf cfneg(complexf a);
-int cfeq(complexf a, complexf b);
-
-complexf ftocf(double re, double im); /* parts rounded to float */
+/* The arithmetic is inline (the operations and their macro are below the COMPLEX*16 ones). */
 complexf itocf(Int_4 re, Int_4 im);
 complexf sitocf(short re, short im);
 complexf ctocf(complex z);
-double cftof(complexf z); /* real part */
-Int_4 cftoi(complexf z);   /* real part truncated */
+Int_4 cftoi(complexf z); /* real part truncated */
 short cftosi(complexf z);
 longdbl cftold(complexf z);
 
 complexf cfpowf(complexf z, double x);  /* Z**X, X real or integral */
 complexf cfpow(complexf z, complexf w); /* Z**W, principal value */
-double cfabs(complexf z);
+float cfabs(complexf z);
 complexf cfsqrt(complexf z);
 complexf cfexp(complexf z);
 complexf cflog(complexf z);
 complexf cfsin(complexf z);
 complexf cfcos(complexf z);
-double aimag(complexf z);
-complexf conjg(complexf z);
 
 /* ---- 3. COMPLEX*16 --------------------------------------------------------------------- */
 
@@ -67,18 +57,8 @@ complexf conjg(complexf z);
 #define cpow kv_cpow
 #define cpowf kv_cpowf
 
-complex cadd(complex a, complex b);
-complex csub(complex a, complex b);
-complex cmul(complex a, complex b);
-complex cdiv(complex a, complex b);
-complex cneg(complex a);
-int ceq(complex a, complex b);
-
-complex ftoc(double re, double im);
 complex itodc(Int_4 re, Int_4 im);
 complex sitodc(short re, short im);
-complex cftoc(complexf z);
-double ctof(complex z);
 Int_4 ctoi(complex z);
 short ctosi(complex z);
 longdbl ctold(complex z);
@@ -91,8 +71,42 @@ complex cexp(complex z);
 complex clog(complex z);
 complex csin(complex z);
 complex ccos(complex z);
-double dimag(complex z);
-complex dconjg(complex z);
+
+/* The arithmetic, the conversions between the two and to and from their parts, and the parts
+ * themselves, for the complex type T of real type R with the name prefix p (cf or c): inline,
+ * so that the C compiler sees the operations on the parts. Division scales by the larger part
+ * of the divisor (Smith's method), so that no intermediate overflows before the quotient does.
+ * A part of a COMPLEX*8 is a float, so that REAL(Z) * 3 is computed in REAL. */
+#define KV_CMPLX_OPS(p, T, R)                                                                      \
+    static inline T p##add(T a, T b) { return (T){a.r + b.r, a.i + b.i}; }                         \
+    static inline T p##sub(T a, T b) { return (T){a.r - b.r, a.i - b.i}; }                         \
+    static inline T p##mul(T a, T b) { return (T){a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r}; } \
+    static inline T p##neg(T a) { return (T){-a.r, -a.i}; }                                        \
+    static inline int p##eq(T a, T b) { return a.r == b.r && a.i == b.i; }                         \
+    static inline T p##div(T a, T b) {                                                             \
+        R t, den;                                                                                  \
+        if (__builtin_fabs(b.r) >= __builtin_fabs(b.i)) {                                          \
+            t = b.i / b.r;                                                                         \
+            den = b.r + b.i * t;                                                                   \
+            return (T){(a.r + a.i * t) / den, (a.i - a.r * t) / den};                              \
+        }                                                                                          \
+        t = b.r / b.i;                                                                             \
+        den = b.i + b.r * t;                                                                       \
+        return (T){(a.r * t + a.i) / den, (a.i * t - a.r) / den};                                  \
+    }
+KV_CMPLX_OPS(cf, complexf, float)
+KV_CMPLX_OPS(c, complex, double)
+#undef KV_CMPLX_OPS
+
+static inline complexf ftocf(double re, double im) { return (complexf){(float)re, (float)im}; }
+static inline complex ftoc(double re, double im) { return (complex){re, im}; }
+static inline complex cftoc(complexf z) { return (complex){z.r, z.i}; }
+static inline float cftof(complexf z) { return z.r; } /* real part */
+static inline float aimag(complexf z) { return z.i; }
+static inline complexf conjg(complexf z) { return (complexf){z.r, -z.i}; }
+static inline double ctof(complex z) { return z.r; }
+static inline double dimag(complex z) { return z.i; }
+static inline complex dconjg(complex z) { return (complex){z.r, -z.i}; }
 
 /* ---- 4. Intrinsics passed as actual arguments ------------------------------------------ */
 

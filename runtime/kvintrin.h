@@ -51,7 +51,10 @@ dbl_long kv_iposdif8(dbl_long a, dbl_long b);
 /* clang-format off */
 #define KV_INT8_FORM(f8, f4, a, b) _Generic((a) + (b), dbl_long: f8, default: f4)((a), (b))
 /* clang-format on */
-#define mod(a, b) KV_INT8_FORM(kv_mod8, mod, a, b)
+/* MOD is inline, so that a constant divisor becomes the machine's remainder code; a divisor of
+ * 0 goes to the library's form, which stops the program. */
+static inline Int_4 kv_mod4(Int_4 a, Int_4 b) { return b == 0 ? (mod)(a, b) : b == -1 ? 0 : a % b; }
+#define mod(a, b) KV_INT8_FORM(kv_mod8, kv_mod4, a, b)
 #define isign(a, b) KV_INT8_FORM(kv_isign8, isign, a, b)
 #define iposdif(a, b) KV_INT8_FORM(kv_iposdif8, iposdif, a, b)
 

@@ -115,7 +115,23 @@ void f_badgoto(Int_4 value);
     _Generic((v), float: kv_docntf, double: kv_docntd, longdbl: kv_docntq, default: kv_docnti)( \
         (v), (l), (d))
 /* clang-format on */
-Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr);
+/* The integer count is inline, so that a constant increment folds: (limit - start) / incr + 1
+ * when the loop runs, in unsigned arithmetic, which cannot overflow for any INTEGER*8 operands;
+ * a zero increment runs no trip, and a count beyond INTEGER*4 stops at its largest value. */
+static inline Int_4 kv_docnti(dbl_long start, dbl_long limit, dbl_long incr) {
+    unsigned long long span, step, n;
+    if (incr > 0 && limit >= start) {
+        span = (unsigned long long)limit - (unsigned long long)start;
+        step = (unsigned long long)incr;
+    } else if (incr < 0 && limit <= start) {
+        span = (unsigned long long)start - (unsigned long long)limit;
+        step = 0ULL - (unsigned long long)incr;
+    } else {
+        return 0;
+    }
+    n = span / step + 1;
+    return n > 2147483647ULL ? 2147483647 : (Int_4)n;
+}
 Int_4 kv_docntf(float start, float limit, float incr);
 Int_4 kv_docntd(double start, double limit, double incr);
 Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr);
@@ -124,19 +140,14 @@ Int_4 kv_docntq(longdbl start, longdbl limit, longdbl incr);
  * tbl[_r]; the one-time initialisation it serves runs once, so the counts are used up. */
 #define RC_INI(tbl) ((tbl)[_r].rc-- > 0 ? (tbl)[_r].ini : ((tbl)[++_r].rc--, (tbl)[_r].ini))
 
-/* Integer and real powers: 0**0 is 1; a negative exponent gives 1/x**n for a real base and
- * the integer quotient for an integer base. ipow takes INTEGER*8 operands when either is one;
- * powi keeps the precision of its real base. */
+/* Integer and real powers (powers.h): 0**0 is 1; a negative exponent gives 1/x**n for a real
+ * base and the integer quotient for an integer base. ipow takes INTEGER*8 operands when either
+ * is one; powi keeps the precision of its real base. */
 /* clang-format off */
 #define ipow(b, e) _Generic((b) + (e), dbl_long: kv_ipow8, default: kv_ipow)((b), (e))
 #define powi(x, n) _Generic((x), float: kv_powif, longdbl: kv_powiq, default: kv_powid)((x), (n))
 /* clang-format on */
-Int_4 kv_ipow(Int_4 b, Int_4 e);
-dbl_long kv_ipow8(dbl_long b, dbl_long e);
-short sipow(short b, short e);
-float kv_powif(float x, Int_4 n);
-double kv_powid(double x, Int_4 n);
-longdbl kv_powiq(longdbl x, Int_4 n);
+#include "powers.h"
 
 /* Harris .SHIFT. and .ROTAT.: logical shift and rotation of 32 bits, left for n > 0. */
 Int_4 h7_shift(Int_4 v, Int_4 n);

@@ -32,7 +32,7 @@ constexpr intr_row common_rows[] = {
     {"dble", NO, "(double)", R8, I4, 1, IL},
     {"dble", NO, "(double)", R8, R4, 1, IL},
     {"dble", NO, "", R8, R8, 1, IL},
-    {"dble", NO, "cftof", R8, C8, 1, IL},
+    {"dble", NO, "(double)cftof", R8, C8, 1, IL},
     {"dfloat", "dfloti", "(double)", R8, I2, 1, IL},
     {"dfloat", "dflotj", "(double)", R8, I4, 1, IL},
     {"cmplx", NO, "sitocf", C8, I2, N12, IL},

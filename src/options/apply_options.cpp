@@ -29,7 +29,7 @@ static constexpr letter_set letter_sets[] = {
     {OPT_FXV, "adefhmnorsuv%\""},
     {OPT_IO, "cflopsz"},
     {OPT_NO, "cinp"},
-    {OPT_OP, "aimnv"},
+    {OPT_OP, "aimnrv"},
     {OPT_PRO, "af"},
     {OPT_S, "018bcdefgijklnopstuvwyz"},
     {OPT_STR, "7fhilnt"},
@@ -40,9 +40,11 @@ static constexpr letter_set letter_sets[] = {
 // -FAITHFUL: what FORTRAN 77 means and what gfortran -std=legacy accepts without asking. REAL
 // constants and intrinsics in single precision; the trip count fixed when the loop starts; the
 // vendor extensions nearly every code base uses; STOP and PAUSE on standard error with the STOP
-// code as exit status. ~FAITHFUL takes the profile back; letters given otherwise stay on.
+// code as exit status; numeric dummies that do not alias (restrict), as FORTRAN 77 forbids a
+// dummy that is defined to share storage with another name the routine uses. ~FAITHFUL takes the profile back; letters given otherwise stay on.
 static constexpr letter_set faithful_letters[] = {
     {OPT_CT, "cfs"}, {OPT_DO, "t"}, {OPT_FX, "bfmnostuxz\""}, {OPT_FXV, "%s"}, {OPT_IO, "ls"},
+    {OPT_OP, "r"},
 };
 
 // Letters that exclude others, tried in this order: -COM=xl leaves l, -S=bn leaves b.

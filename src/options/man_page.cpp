@@ -70,6 +70,12 @@ List-directed WRITE and PRINT through the run-time library, in gfortran's layout
 STOP and PAUSE as gfortran: nothing on standard output; STOP 3 writes "STOP 3" on standard error
 and exits with status 3; the floating-point exceptions signalling at STOP are noted on standard
 error; PAUSE prompts on standard error and goes on after a line reading "go".
+.TP
+.B \-OP=r
+Numeric and LOGICAL dummy arguments are restrict pointers in C: FORTRAN 77 lets no dummy that is
+defined share storage with another name the routine uses, and the C compiler may then keep their
+values in registers as a FORTRAN compiler does. A program that breaks the rule (CALL S(A, A) with
+S defining both) gets what an optimising FORTRAN compiler gives it.
 .SH ENVIRONMENT
 .TP
 .B KVHOME

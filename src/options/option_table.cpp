@@ -37,7 +37,8 @@ constexpr help_row help_rows[] = {
                    "     DO WHILE, END DO, NAMELIST, gfortran typing, TYPE*n, init in typestmts,\n"
                    "     unltd conts, .XOR., COMPLEX*16, DOUBLE COMPLEX, dbl quote strs)\n"
                    "  -FXV=% s(%VAL %REF %LOC, SIZEOF)\n"
-                   "  -IO=l s(list directed WRITE, STOP & PAUSE as gfortran)"},
+                   "  -IO=l s(list directed WRITE, STOP & PAUSE as gfortran)\n"
+                   "  -OP=r(numeric dummies restrict: they alias no other name)"},
     {OPT_FOR, "FORTRAN vendor options (mutually exclusive)\n"
               "  FOR=CRAY | custom | DG | IBMVS | MS | PRIME | SGI | SUN | VAX)"},
     {OPT_FX, "FORTRAN eXtensions, -FX=\n"
@@ -77,7 +78,7 @@ constexpr help_row help_rows[] = {
     {OPT_NDNTS, "iNDeNT w/Spaces, -ndnts=<digit>"},
     {OPT_NO, "-NO=c(incl cmts) i(intrinsic pbv)  n(de-include) p(type promotion)"},
     {OPT_OP, "OPtimize, -OP=a(assignments)  i(intrinsics)  m(misc exprs) \n"
-             "  n(delete unused names)  v(vectors)"},
+             "  n(delete unused names)  r(restrict dummies)  v(vectors)"},
     {OPT_OUT, "c OUTput pathname, -out=path"},
     {OPT_PF, "Prototype Filename, -PF=filename[.h][,rofilename[.h]][,...]"},
     {OPT_PRO, "generate function PROtotypes (no C translations) \n"

@@ -147,6 +147,17 @@ static bool hidden_length(const symbol *a)
     return a->type == F_CHAR && (a->flags & SF_FIXSTR) && (a->cls == CL_VAR || a->cls == CL_ARRAY);
 }
 
+// -OP=r: a numeric or LOGICAL dummy reached through a pointer is restrict-qualified, so that
+// the C compiler may keep its values in registers across stores through other names, as a
+// FORTRAN compiler does (a dummy that is defined shares no storage with another name in use).
+static bool restrict_dummy(const symbol *a)
+{
+    bool numeric = typ_is_int(a->type) || typ_is_log(a->type) || typ_is_cplx(a->type) ||
+                   (a->type >= F_REAL && a->type <= F_QUAD);
+    if (!opt_on(OPT_OP, 'r') || !numeric) return false;
+    return a->cls == CL_ARRAY || (a->cls == CL_VAR && (a->flags & SF_BYADDR));
+}
+
 static void header_arg(const symbol *a, outbuf *ob)
 {
     if (a->type == F_RECORD) {
@@ -156,7 +167,9 @@ static void header_arg(const symbol *a, outbuf *ob)
     int type = dummy_decl_type(a);
     if (a->cls == CL_VAR && !(a->flags & SF_BYADDR)) type = typ_promote(type);
     write_decl_type(type, DK_ARG, ob);
-    write_declarator(a, DK_ARG, ob);
+    if (!restrict_dummy(a)) write_declarator(a, DK_ARG, ob);
+    else if (a->cls == CL_ARRAY) write_arg_array_declarator(a, ob, false, true);
+    else ob_puts(strf("*restrict %s", cref(a, 1)).c_str(), ob);
     if (hidden_length(a)) {
         decl_separator(nullptr, 0, ob);
         ob_puts(strf("int %s_L", cref(a, 0)).c_str(), ob);

@@ -92,11 +92,11 @@ void write_pointer_cast(const symbol *s, outbuf *ob)
     ob_putc(')', ob);
 }
 
-void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer)
+void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer, bool noalias)
 {
     const dataobj *d = sym_data(s);
     if (indexed_array(s) || (d->aflags & AF_OFFSETVEC)) {
-        ob_putc('*', ob);
+        ob_puts(noalias ? "*restrict " : "*", ob);
         ob_puts(spelling(s), ob);
         return;
     }
@@ -104,7 +104,7 @@ void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer)
         ob_puts(strf("(*%s)", spelling(s)).c_str(), ob);
     } else {
         ob_puts(spelling(s), ob);
-        ob_puts("[]", ob);
+        ob_puts(noalias ? "[restrict]" : "[]", ob);
     }
     write_extents(s, true, ob);
     if (s->type == F_CHAR) write_char_brackets(s, ob);

@@ -90,8 +90,8 @@ void write_array_declarator(const symbol *s, bool const_ptr, outbuf *ob);
 // the CHARACTER length) otherwise.
 void write_pointer_cast(const symbol *s, outbuf *ob);
 // The declarator of a dummy array in a function header; with `pointer`, the pointer to its
-// first element or row that holds it in a structure or a local copy.
-void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer = false);
+// first element or row that holds it in a structure or a local copy; with `noalias`, restrict.
+void write_arg_array_declarator(const symbol *s, outbuf *ob, bool pointer = false, bool noalias = false);
 // #define lines: the index macro of an array with variable bounds or a CHARACTER dummy; the
 // element count and the element macro of a descriptor array.
 void write_index_macro(const symbol *s, outbuf *ob);
