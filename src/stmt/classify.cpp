@@ -283,6 +283,16 @@ int keyword_statement() {
 
 } // namespace
 
+bool keyword_with_number(const std::string &name) {
+    for (const numbered_keyword &k : numbered_keywords) {
+        size_t n = strlen(k.prefix);
+        if (name.size() > n && strncasecmp(name.c_str(), k.prefix, n) == 0 &&
+            name.find_first_not_of("0123456789", n) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 bool known_first_word(const char *w) {
     if (table_code(w)) return true;
     for (const char *joined : {"go", "double", "block", "select"})

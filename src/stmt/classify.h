@@ -176,6 +176,9 @@ bool begins_longer_keyword(const std::string &text);
 // Does the word alone begin a statement the classifier knows (a keyword, a dialect word that is
 // on, or a word it joins to the next: GO, DOUBLE, BLOCK, SELECT)?
 bool known_first_word(const char *w);
+// GOTO10, STOP5, REWIND8: a keyword the classifier reads with a number run on to it, then digits
+// only (compared case-insensitively).
+bool keyword_with_number(const std::string &name);
 // Blanks mean nothing in fixed form: before the first word of a statement is read, a leading
 // name split by blanks is written together in the line when it is the keyword of the statement
 // (DIM EN SION A(3) reads DIMENSION) or the variable of an assignment whose first word is a

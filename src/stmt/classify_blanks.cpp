@@ -155,6 +155,12 @@ verdict decide(const head_text &h, const char *word) {
     size_t kw = longest_prefix(name, nullptr);
     if (kw == 0 || kw == first_len || (known && two_words(h.raw, first_len, h.at[kw - 1])))
         return {false, 0};
+    if (first_len >= name_len && keyword_with_number(name)) return {false, 0}; // GOTO10: read whole
+    // DO runs on into a label, or into the variable of a loop (an '=' the assignment test
+    // refused); DOUBLE X is neither.
+    if (kw == 2 && strncasecmp(name.c_str(), "do", 2) == 0 && !isdigit((unsigned char)name[kw]) &&
+        s.find('=') == std::string::npos)
+        return {false, 0};
     return {false, kw};
 }
 

@@ -14,9 +14,10 @@
 #include <complx.h>
 void axpy( long *restrict n, double *restrict da, double dx[restrict],
   double *restrict dy, char *c, int c_L, long *restrict ld, long *restrict m,
-  LOGICAL32 *restrict flag, complexf z[restrict], void (*f)() )
+  LOGICAL32 *restrict flag, complexf z[restrict], void (*f)(void) )
 {
 	long int i, _do0;
+	(void)m;
 #define DY(I_,J_)  (*(dy+(I_-1)*(*ld)+(J_-1)))
 
 	for( i=1, _do0 = *n; i <= _do0; i++ ){
@@ -25,7 +26,7 @@ void axpy( long *restrict n, double *restrict da, double dx[restrict],
 	if( *flag )
 		fchrlcpy( c, c_L, "SET", 3 );
 	z[0] = z[1];
-	(*f)( n );
+	((void (*)(long *))f)( n );
 	return;
 #undef	DY
 }
@@ -34,6 +35,7 @@ STRING named( long *restrict k, char *s, int s_L, float v[restrict] )
 {
 	char _s0[16+1];
 	static char named_v[8+1];
+	(void)s_L; (void)v;
 #define S(I_,J_)  (s+(I_-1)*(4)+(J_-1))
 
 	f_strncpy( named_v, nSTR(_s0,S(*k,1),4), 8 );

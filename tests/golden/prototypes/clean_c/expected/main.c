@@ -18,6 +18,7 @@ int main( int argc, char *argv[] )
 	long int n, _l0;
 	float x[3][2];
 	void add(long*,long*), run(void(*)(void),long*), outer(void);
+	(void)_l0;
 
 	f77ini(argc,argv);
 	n = 1;
@@ -32,6 +33,7 @@ int main( int argc, char *argv[] )
 void run( void (*s)(void), long *n )
 {
 	long int _l0;
+	(void)_l0;
 
 	((void (*)(long *, long *))s)( n, ADR(_l0,3) );
 	return;
