@@ -57,6 +57,17 @@ static void check_array(const symbol *s, const dataobj *d)
     if (!(d->oflags & OF_DEALLOCATED)) warn1f("array %s was not DEallocated", s->name);
 }
 
+// A local array of more than 64 KiB has static storage, as gfortran gives it: a program's stack
+// would not hold a few of them. -ALLOC, when given, puts them on the heap instead.
+static bool big_local_array(const symbol *s, const dataobj *d)
+{
+    if (s->cls != CL_ARRAY || (s->flags & SF_DUMMY) || opts.alloc_kb > 0) return false;
+    if (automatic_array(s) || chr_automatic(s)) return false;
+    if (d->oflags & (OF_STGCLASS | OF_ALLOCATABLE)) return false;
+    if (d->aflags & (AF_POINTER | AF_POINTEE | AF_VARBOUNDS)) return false;
+    return storage_bytes(s) > 65536;
+}
+
 static void settle_data(symbol *s, bool save_all, bool drop_unused)
 {
     if (s->cls == CL_NONE || s->cls == CL_DATA) settle_shape(s);
@@ -75,6 +86,7 @@ static void settle_data(symbol *s, bool save_all, bool drop_unused)
     if (save_all && !(s->flags & SF_DUMMY) && s->type != F_SUBR && s->type != F_DESCR && !automatic_array(s) &&
         !(d->oflags & OF_STGCLASS))
         d->oflags |= OF_STATIC;
+    if (big_local_array(s, d)) d->oflags |= OF_STATIC;
 }
 
 void evaldecls(bool save_all, bool drop_unused)
