@@ -191,7 +191,8 @@ static int write_group(int u, const char *group, NAMELIST *tbl, int n)
         write_entry(&o, &tbl[k]);
     }
     out_str(&o, " /\n");
-    if (fwrite(o.text, 1, o.len, up->fp) != o.len) kv_fail_errno(up, EIO, "Cannot write");
+    errno = 0;
+    if (fwrite(o.text, 1, o.len, up->fp) != o.len) kv_fail_errno(up, errno ? errno : EIO, "Cannot write");
     free(o.text);
     return up->uerr;
 }

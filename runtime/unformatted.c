@@ -109,6 +109,7 @@ void kv_unf_flush(kv_unit *up)
     up->unf_open = 0;
     up->stmt = KV_ST_NONE;
     last_written = (Int_4)left;
+    errno = 0;
     do {
         size_t part = left > INT32_MAX ? INT32_MAX : left;
         int32_t m = (int32_t)part;
@@ -119,7 +120,7 @@ void kv_unf_flush(kv_unit *up)
         left -= part;
     } while (left > 0);
     up->recno++;
-    if (ferror(up->fp)) kv_fail_errno(up, EIO, "Cannot write");
+    if (ferror(up->fp)) kv_fail_errno(up, errno ? errno : EIO, "Cannot write");
     up->rec_len = 0;
 }
 

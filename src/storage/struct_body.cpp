@@ -212,38 +212,38 @@ static void map_decl(member **alts, bool not_first)
 {
     std::string cmt, name = block_name("_m", map_counter, cmt);
     end_body_line();
-    member *list = nullptr;
+    member_list list;
     for (;;) {
         int code = body_statement(nullptr);
         if (code == SC_ENDMAP) break;
         if (code == TK_EOF) error("missing END MAP");
         guarded([&] {
-            if (code >= 600 && code <= 639) field_decl(code, statement_length(code), &list);
+            if (code >= 600 && code <= 639) field_decl(code, statement_length(code), &list.head);
             else if (code == SC_PARAMETER) stmt_parameter();
-            else if (code == SC_RECORD) record_field(&list);
-            else if (code == SC_STRUCTURE) read_structure(true, &list);
-            else if (code == SC_UNION) union_decl(&list);
+            else if (code == SC_RECORD) record_field(&list.head);
+            else if (code == SC_STRUCTURE) read_structure(true, &list.head);
+            else if (code == SC_UNION) union_decl(&list.head);
             else if (code != TK_EOS) error("illegal statement in MAP declaration");
         });
     }
-    if (not_first && has_inits(list)) warn1("can only initialize first union map (C restriction)");
-    if (!list) {
+    if (not_first && has_inits(list.head)) warn1("can only initialize first union map (C restriction)");
+    if (!list.head) {
         warn2("One (1) map member expected - ignoring map");
         return;
     }
-    if (!list->mnext) {
+    if (!list.head->mnext) {
         member **link = alts;
         while (*link) link = &(*link)->mnext;
-        *link = list;
+        *link = list.release();
         return;
     }
     member *m = new_member(name.c_str(), alts);
     m->view->cls = CL_VAR;
     m->view->type = F_RECORD;
     m->mflags |= MF_MAP;
-    m->malts = list;
+    m->malts = list.release();
     if (!cmt.empty()) m->view->cmt = dup_text(cmt.c_str());
-    m->msize = struct_members_size(list);
+    m->msize = struct_members_size(m->malts);
 }
 
 static void union_decl(member **list)
@@ -277,29 +277,29 @@ static void structure_body(int sindex)
 {
     structent &e = structtbl[sindex];
     e.sflags |= ST_OPEN;
-    member *list = nullptr;
+    member_list list;
     for (;;) {
         int code = body_statement(&e.scmts);
         if (code == SC_ENDSTRUCTURE) break;
         if (code == TK_EOF) error("missing END STRUCTURE");
         guarded([&] {
-            if (code >= 600 && code <= 639) field_decl(code, statement_length(code), &list);
+            if (code >= 600 && code <= 639) field_decl(code, statement_length(code), &list.head);
             else if (code == SC_PARAMETER) stmt_parameter();
             else if (code == SC_INCLUDE) stmt_include();
-            else if (code == SC_RECORD) record_field(&list);
-            else if (code == SC_STRUCTURE) read_structure(true, &list);
-            else if (code == SC_UNION) union_decl(&list);
+            else if (code == SC_RECORD) record_field(&list.head);
+            else if (code == SC_STRUCTURE) read_structure(true, &list.head);
+            else if (code == SC_UNION) union_decl(&list.head);
             else if (code != TK_EOS) error("illegal statement in STRUCTURE declaration");
         });
     }
-    e.smembers = list;
+    e.smembers = list.release();
     e.sflags &= (uint8_t)~ST_OPEN;
-    uint32_t sig = struct_sig(list);
+    uint32_t sig = struct_sig(e.smembers);
     if (e.ssig == 0 || e.ssig == sig) e.sflags &= (uint8_t)~ST_CHANGED;
     else e.sflags |= ST_CHANGED;
     if (e.ssig == 0) e.ssig = sig;
-    e.ssize = struct_members_size(list);
-    e.sflags = (uint8_t)(has_inits(list) ? e.sflags | ST_INIT : e.sflags & ~ST_INIT);
+    e.ssize = struct_members_size(e.smembers);
+    e.sflags = (uint8_t)(has_inits(e.smembers) ? e.sflags | ST_INIT : e.sflags & ~ST_INIT);
 }
 
 // After an error in a STRUCTURE or TYPE line: its body up to the matching END is passed over, so

@@ -206,25 +206,25 @@ static void type_definition()
     set_cname(tname, strf("%sC", buf).c_str());
     tname->flags &= ~SF_DECL;
     end_body_line();
-    member *list = nullptr;
+    member_list list;
     e.sflags |= ST_OPEN;
     for (;;) {
         int code = body_statement(&e.scmts);
         if (code == SC_ENDTYPE) break;
         if (code == TK_EOF) error("missing END TYPE");
-        component_statement(code, &list);
+        component_statement(code, &list.head);
     }
     e.sflags &= (uint8_t)~ST_OPEN;
     if (peek_token() == TK_NAME) {
         next_token(buf);
         if (strcasecmp(buf, e.sname) != 0) errorf("expecting derived type name: %s", e.sname);
     }
-    e.smembers = list;
-    uint32_t sig = struct_sig(list);
+    e.smembers = list.release();
+    uint32_t sig = struct_sig(e.smembers);
     if (e.ssig == 0 || e.ssig == sig) e.sflags &= (uint8_t)~ST_CHANGED;
     else e.sflags |= ST_CHANGED, changed_name(e, tname);
     if (e.ssig == 0) e.ssig = sig;
-    e.ssize = struct_members_size(list);
+    e.ssize = struct_members_size(e.smembers);
 }
 
 void derived_type_stmt()

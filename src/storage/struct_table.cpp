@@ -2,6 +2,7 @@
 // symbol views, signatures, sizes, C names, and the per-routine and per-file resets.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 
 #include "diag/diag.h"
@@ -118,11 +119,11 @@ member *new_member(const char *name, member **list)
     for (; *link; link = &(*link)->mnext)
         if (strcmp((*link)->view->name, name) == 0) error("field name previously used");
     if (!opt_on(OPT_FX, '9') && vax_operator_name(name)) error("illegal VAX structure field name");
-    member *m = new (std::nothrow) member{};
+    std::unique_ptr<member> m(new (std::nothrow) member{});
     if (!m) memory_error(name);
     m->view = new_view(name);
-    *link = m;
-    return m;
+    *link = m.release();
+    return *link;
 }
 
 static void free_members(member *m)
@@ -138,6 +139,15 @@ static void free_members(member *m)
         delete m;
         m = next;
     }
+}
+
+member_list::~member_list() { free_members(head); }
+
+member *member_list::release()
+{
+    member *m = head;
+    head = nullptr;
+    return m;
 }
 
 

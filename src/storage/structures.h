@@ -76,6 +76,16 @@ bool reaches_open_struct(int sindex);
 void struct_reset_routine();
 void struct_reset_file();
 member *new_member(const char *name, member **list);
+// The owner of a member list being read: an error that abandons the definition frees what was
+// read so far; `release` hands the list to the structure (or UNION, MAP) that keeps it.
+struct member_list {
+    member *head = nullptr;
+    member_list() = default;
+    member_list(const member_list &) = delete;
+    member_list &operator=(const member_list &) = delete;
+    ~member_list();
+    member *release();
+};
 // Start of every file: the expression links of this module (member paths and their C text).
 void structures_install();
 

@@ -1,36 +1,37 @@
 /* tests/fuzz/rt_fmt_fuzz.c - formatted READ with a fuzzed FORMAT (a variable FORMAT as the
  * program builds it) and fuzzed records: from an internal file of one record or of many, from a
  * sequential file and from a direct-access file.
- * Input: a mode byte, the I/O list (rt_items.h), the FORMAT text up to a NUL, the records.
- * The FORMAT's edits after the last item run when the unit's next statement starts, so that
- * statement (the CLOSE) catches their errors too. */
+ * Input: a mode byte (mode + 4 * (RECL - 1)), the I/O list (rt_items.h), the FORMAT text up to a
+ * NUL, the records. The FORMAT's edits after the last item run when the unit's next statement
+ * starts, so that statement (a READ of the next record, then the CLOSE) catches their errors. */
 #include "rt_items.h"
 
 enum { M_INTERNAL, M_INTERNAL_ARRAY, M_FILE, M_DIRECT, M_COUNT };
 
-static void read_items(int mode, const char *fmt, rt_list *l)
+/* The item calls of one statement (its IOCATCH() comes before them, and before Ird_seqbeg for an
+ * internal file): the first names the FORMAT (external units) or continues Ird_seqbeg. */
+static void read_items(int mode, const char *fmt, const rt_list *l)
 {
-    int u = mode >= M_FILE ? 10 : INTERNAL_UNIT;
-    if (mode >= M_FILE) IOCATCH();
     if (l->n == 0) {
-        if (mode >= M_FILE) readf(u, fmt, "");
-        else readfmt(u, "");
+        if (mode == M_FILE) readf(RT_UNIT, fmt, "");
+        else if (mode == M_DIRECT) dreadf(RT_UNIT, 2, fmt, "");
+        else readfmt(INTERNAL_UNIT, "");
     }
     for (int k = 0; k < l->n; k++) {
-        if (k == 0 && mode == M_FILE) RT_PASS(readf, &l->it[k], 1, u, fmt);
-        else if (k == 0 && mode == M_DIRECT) RT_PASS(dreadf, &l->it[k], 1, u, 2L, fmt);
-        else if (k == 0) RT_PASS(readfmt, &l->it[k], 1, u);
-        else RT_PASS(readfmt, &l->it[k], 0, u);
+        if (k == 0 && mode == M_FILE) RT_PASS(readf, &l->it[k], 1, RT_UNIT, fmt);
+        else if (k == 0 && mode == M_DIRECT) RT_PASS(dreadf, &l->it[k], 1, RT_UNIT, 2, fmt);
+        else if (k == 0) RT_PASS(readfmt, &l->it[k], 1, INTERNAL_UNIT);
+        else RT_PASS(readfmt, &l->it[k], 0, mode >= M_FILE ? RT_UNIT : INTERNAL_UNIT);
     }
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t *d, size_t n)
 {
-    if (n < 2) return 0;
-    int mode = d[0] % M_COUNT, reclen = d[0] / M_COUNT % 16 + 1;
     rt_list l;
-    size_t at = 1 + rt_list_take(&l, rt_convs, RT_NCONV(rt_convs), d + 1, n - 1);
-    if (at > n) at = n;
+    uint8_t head = 0;
+    size_t at = rt_input(&l, rt_convs, RT_NCONV(rt_convs), &head, d, n);
+    if (at == 0) return 0;
+    int mode = head % M_COUNT, reclen = head / M_COUNT % 16 + 1;
     const uint8_t *z = memchr(d + at, 0, n - at);
     size_t flen = z ? (size_t)(z - (d + at)) : n - at;
     char *fmt = malloc(flen + 1);
@@ -52,20 +53,20 @@ int LLVMFuzzerTestOneInput(const uint8_t *d, size_t n)
         read_items(mode, fmt, &l);
         break;
     case M_FILE:
-        open_unit(10, rt_scratch(d + at, rlen), "OLD", "", "", 0);
+        rt_open(d + at, rlen, "", "", 0);
+        IOCATCH();
         read_items(mode, fmt, &l);
         IOCATCH();
-        readf(10, fmt, "");   /* the next statement finishes the last one */
-        IOCATCH();
-        close_unit(10, "");
+        readf(RT_UNIT, fmt, "");
+        rt_close();
         break;
     default:
-        open_unit(10, rt_scratch(d + at, rlen), "OLD", "FORMATTED", "DIRECT", reclen);
+        rt_open(d + at, rlen, "FORMATTED", "DIRECT", reclen);
+        IOCATCH();
         read_items(mode, fmt, &l);
         IOCATCH();
-        dreadf(10, 1L, fmt, "");
-        IOCATCH();
-        close_unit(10, "");
+        dreadf(RT_UNIT, 1, fmt, "");
+        rt_close();
         break;
     }
     rt_list_free(&l);

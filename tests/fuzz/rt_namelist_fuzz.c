@@ -29,8 +29,8 @@ enum { NSHAPES = sizeof shapes / sizeof shapes[0] };
 
 static size_t bytes_of(const NAMELIST *e)
 {
-    static const size_t size[] = {0, 0, 1, sizeof(short), sizeof(long), sizeof(long long), 1,
-                                  sizeof(short), sizeof(long), sizeof(long long), sizeof(float),
+    static const size_t size[] = {0, 0, 1, sizeof(short), sizeof(LOGICAL32), sizeof(long long), 1,
+                                  sizeof(short), sizeof(Int_4), sizeof(long long), sizeof(float),
                                   sizeof(double), sizeof(long double), 2 * sizeof(float),
                                   2 * sizeof(double)};
     size_t one = e->type == CHAR ? (size_t)e->len : e->type == CSTR ? (size_t)e->len + 1
@@ -48,15 +48,14 @@ int LLVMFuzzerTestOneInput(const uint8_t *d, size_t n)
         memset(grp[k].obj, 0, b);
         if (grp[k].type == CSTR) memset(grp[k].obj, ' ', b - 1);
     }
-    open_unit(10, rt_scratch(d, n), "OLD", "", "", 0);
+    rt_open(d, n, "", "", 0);
     for (int pass = 0; pass < 2; pass++) {
         IOCATCH();
-        readnamelist(10, "grp", grp, NSHAPES);
+        readnamelist(RT_UNIT, "grp", grp, NSHAPES);
     }
     IOCATCH();
-    readnamelist(10, "two", grp + NSHAPES - 3, 3);
-    IOCATCH();
-    close_unit(10, "");
+    readnamelist(RT_UNIT, "two", grp + NSHAPES - 3, 3);
+    rt_close();
     for (int k = 0; k < NSHAPES; k++) free(grp[k].obj);
     return 0;
 }
