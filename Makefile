@@ -14,7 +14,10 @@ build:
 	cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: setup build
+# Only what the example needs: korv and the run-time library of the target.
+run: setup
+	cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target korv $(if $(filter 1,$(M32)),kvrt32,kvrt)
 	@bash tools/run_example.sh $(BUILD)
 
 test: setup build

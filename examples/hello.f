@@ -1,15 +1,22 @@
-C     A first program for KORVA: a main program and a subroutine. The main program computes
-C     a sum of squares and the area of a circle with assignments. It prints nothing yet
-C     (printing comes with the PRINT statement): a run just ends with status 0.
+C     A first program for KORVA: a main program and a subroutine. The main program computes a
+C     sum of squares and the area of a circle, passes a value to a subroutine and prints the
+C     results with formatted WRITE statements.
       PROGRAM HELLO
       INTEGER N, SUMSQ
       REAL R, AREA
+      DOUBLE PRECISION X
       CHARACTER*12 NAME
       N = 4
       SUMSQ = N*(N + 1)*(2*N + 1)/6
       R = 1.5
       AREA = 3.14159265*R*R
       NAME = 'HELLO, KORVA'
+      X = 2.5D0
+      CALL SCALE(X, N)
+      WRITE (*, '(A)') NAME
+      WRITE (*, '(A,I3,A,I4)') 'SUM OF SQUARES TO', N, ':', SUMSQ
+      WRITE (*, '(A,F5.2,A,F8.4)') 'CIRCLE OF RADIUS', R, ':', AREA
+      WRITE (*, '(A,F6.2)') 'X SCALED BY N:', X
       END
 
       SUBROUTINE SCALE(A, N)
