@@ -27,9 +27,17 @@
 
 // -FX=9: END FUNCTION, END SUBROUTINE ... must name the unit; its name may follow.
 static void end_words() {
-    if (!opt_on(OPT_FX, '9') || peek_token() != TK_NAME) return;
+    if (peek_token() != TK_NAME) return;
     char word[TOKEN_BUF_SIZE];
-    next_token(word);
+    int cls = next_token(word);
+    if (!opt_on(OPT_FX, '9')) { // refused after END; the note says what accepts it
+        static constexpr struct { const char *word, *form; } named_ends[] = {
+            {"function", "END FUNCTION"}, {"subroutine", "END SUBROUTINE"}, {"program", "END PROGRAM"}};
+        for (const auto &e : named_ends)
+            if (strncmp(word, e.word, strlen(e.word)) == 0) note_options_needed(e.form);
+        push_token(cls, word);
+        return;
+    }
     // Blanks mean nothing: "END FUNCTION F" reads as the one name "functionf".
     if (rt.unit_kind == SC_FUNCTION && strncmp(word, "function", 8) != 0)
         error_continue("expecting END FUNCTION");
