@@ -210,12 +210,19 @@ void join_harris_words() {
     give_back(cls, tok);
 }
 
+// The numbered keyword that begins `w` (compared case-insensitively), or null.
+const numbered_keyword *numbered_row(const char *w) {
+    for (const numbered_keyword &k : numbered_keywords)
+        if (starts_with(w, k.prefix)) return &k;
+    return nullptr;
+}
+
 // GOTO10, STOP5, RETURN1, REWIND8, ENDFILE8, BACKSPACE8: the keyword's code when the rest of
 // the word is digits and the statement ends after it (the number then goes back into the
 // stream as an integer constant), 999 otherwise; 0 when no such keyword begins the word.
 int numbered_statement() {
-    for (const numbered_keyword &k : numbered_keywords) {
-        if (!starts_with(word, k.prefix)) continue;
+    if (const numbered_keyword *row = numbered_row(word)) {
+        const numbered_keyword &k = *row;
         char *digits = word + strlen(k.prefix);
         size_t n = strlen(digits);
         if (n == 0 || strspn(digits, "0123456789") != n || !statement_ends(peek_token()))
@@ -284,13 +291,9 @@ int keyword_statement() {
 } // namespace
 
 bool keyword_with_number(const std::string &name) {
-    for (const numbered_keyword &k : numbered_keywords) {
-        size_t n = strlen(k.prefix);
-        if (name.size() > n && strncasecmp(name.c_str(), k.prefix, n) == 0 &&
-            name.find_first_not_of("0123456789", n) == std::string::npos)
-            return true;
-    }
-    return false;
+    const numbered_keyword *k = numbered_row(name.c_str());
+    size_t n = k ? strlen(k->prefix) : 0;
+    return k && name.size() > n && name.find_first_not_of("0123456789", n) == std::string::npos;
 }
 
 bool known_first_word(const char *w) {
